@@ -1,0 +1,68 @@
+#include "MacroFileWriter.h"
+
+#include "KeyWord.h"
+
+namespace OstrelMacroTextMessageUtility {
+
+namespace {
+
+void appendText(std::string &out, const std::u16string &text)
+{
+    for (char16_t c : text)
+        out += char(c & 0xFF);
+}
+
+std::uint32_t keyWordOf(const Record &record)
+{
+    std::uint32_t word = *record.key;
+    const auto isTrue = [](const std::optional<bool> &flag) {
+        return flag.value_or(false);
+    };
+    if (isTrue(record.ctrl))
+        word |= kCtrlBit;
+    if (isTrue(record.alt))
+        word |= kAltBit;
+    if (isTrue(record.shift))
+        word |= kShiftBit;
+    if (isTrue(record.gui))
+        word |= kGuiBit;
+    if (isTrue(record.numLock))
+        word |= kNumLockBit;
+    return word;
+}
+
+void appendRecord(std::string &out, int fileNumber, const Record &record)
+{
+    // A record is written only with both a key and a set (possibly empty) content.
+    if (!record.key || !record.content)
+        return;
+    if (record.label && !record.label->empty()) {
+        out += "# <LABEL> ";
+        appendText(out, *record.label);
+        out += "\r\n";
+    }
+    out += std::to_string(fileNumber);
+    out += ',';
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    const std::uint32_t word = keyWordOf(record);
+    for (int shift = 28; shift >= 0; shift -= 4)
+        out += kHex[(word >> shift) & 0xF];
+    out += ',';
+    appendText(out, *record.content);
+    out += "\r\n";
+}
+
+} // namespace
+
+std::string writeMacroFile(const Document &document)
+{
+    std::string out;
+    for (const TableId id : {TableId::Macros, TableId::TextMessages}) {
+        const RecordTable &table = document.table(id);
+        for (int position = 0; position < kRecordCount; ++position)
+            appendRecord(out, table.fileNumber(position), table.record(position));
+    }
+    return out;
+}
+
+} // namespace OstrelMacroTextMessageUtility

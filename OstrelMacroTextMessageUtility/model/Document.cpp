@@ -1,0 +1,41 @@
+#include "Document.h"
+
+namespace OstrelMacroTextMessageUtility {
+
+std::optional<RecordLocation> locateFileNumber(int fileNumber)
+{
+    if (fileNumber >= 1 && fileNumber <= 50)
+        return RecordLocation {TableId::Macros, fileNumber - 1};
+    if (fileNumber >= 51 && fileNumber <= 100)
+        return RecordLocation {TableId::TextMessages, fileNumber - 51};
+    return std::nullopt;
+}
+
+int fileNumberOf(RecordLocation location)
+{
+    return location.table == TableId::Macros ? location.position + 1 : location.position + 51;
+}
+
+Document::Document()
+{
+    InitializeMacrosDataTable();
+    InitializeTextMessagesDataTable();
+}
+
+void Document::ClearDataTables()
+{
+    macrosDataTable.clear();
+    textMessagesDataTable.clear();
+}
+
+bool operator==(const Document &a, const Document &b)
+{
+    for (int position = 0; position < kRecordCount; ++position) {
+        if (a.macrosDataTable.record(position) != b.macrosDataTable.record(position)
+            || a.textMessagesDataTable.record(position) != b.textMessagesDataTable.record(position))
+            return false;
+    }
+    return true;
+}
+
+} // namespace OstrelMacroTextMessageUtility

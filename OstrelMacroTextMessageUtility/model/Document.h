@@ -1,0 +1,48 @@
+#pragma once
+
+#include "RecordTable.h"
+
+#include <optional>
+
+namespace OstrelMacroTextMessageUtility {
+
+// A record named by its file number: which table, which position.
+struct RecordLocation
+{
+    TableId table = TableId::Macros;
+    int position = 0;
+    friend bool operator==(const RecordLocation &, const RecordLocation &) = default;
+};
+
+// File number n in 1..50 names macro n-1, 51..100 names text message n-51; any other n nothing.
+std::optional<RecordLocation> locateFileNumber(int fileNumber);
+int fileNumberOf(RecordLocation location);
+
+// The whole document: the macro table and the text message table.
+class Document
+{
+public:
+    // Both tables start fresh (every optional field unset).
+    Document();
+
+    void InitializeMacrosDataTable() { macrosDataTable.initialize(); }
+    void InitializeTextMessagesDataTable() { textMessagesDataTable.initialize(); }
+    // New, and Open once a file has been opened: both tables in one pass.
+    void ClearDataTables();
+
+    RecordTable &table(TableId id)
+    {
+        return id == TableId::Macros ? macrosDataTable : textMessagesDataTable;
+    }
+    const RecordTable &table(TableId id) const
+    {
+        return id == TableId::Macros ? macrosDataTable : textMessagesDataTable;
+    }
+
+    friend bool operator==(const Document &a, const Document &b);
+
+    RecordTable macrosDataTable {TableId::Macros};
+    RecordTable textMessagesDataTable {TableId::TextMessages};
+};
+
+} // namespace OstrelMacroTextMessageUtility

@@ -1,0 +1,65 @@
+#include "Record.h"
+
+#include <utility>
+
+namespace OstrelMacroTextMessageUtility {
+
+const char *columnName(Column column)
+{
+    switch (column) {
+    case Column::Number:
+        return "Number";
+    case Column::Label:
+        return "Label";
+    case Column::Ctrl:
+        return "Ctrl";
+    case Column::Alt:
+        return "Alt";
+    case Column::Shift:
+        return "Shift";
+    case Column::Gui:
+        return "GUI";
+    case Column::NumLock:
+        return "NumLock";
+    case Column::Key:
+        return "Key";
+    case Column::Content:
+        return "Content";
+    }
+    return "";
+}
+
+bool isFlagColumn(Column column)
+{
+    return column >= Column::Ctrl && column <= Column::NumLock;
+}
+
+bool isTextColumn(Column column)
+{
+    return column == Column::Label || column == Column::Content;
+}
+
+std::optional<bool> *Record::flag(Column column)
+{
+    return const_cast<std::optional<bool> *>(std::as_const(*this).flag(column));
+}
+
+const std::optional<bool> *Record::flag(Column column) const
+{
+    switch (column) {
+    case Column::Ctrl:
+        return &ctrl;
+    case Column::Alt:
+        return &alt;
+    case Column::Shift:
+        return &shift;
+    case Column::Gui:
+        return &gui;
+    case Column::NumLock:
+        return &numLock;
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace OstrelMacroTextMessageUtility

@@ -1,0 +1,135 @@
+#include "RecordTable.h"
+
+#include "Document.h"
+
+namespace OstrelMacroTextMessageUtility {
+
+const char *tableCaption(TableId table)
+{
+    return table == TableId::Macros ? "Macros" : "Text Messages";
+}
+
+RecordTable::RecordTable(TableId id) : m_id(id)
+{
+    initialize();
+}
+
+void RecordTable::initialize()
+{
+    for (int position = 0; position < kRecordCount; ++position) {
+        m_records[std::size_t(position)] = Record {};
+        // Text messages derive their display number from the file number, so both run 1..50.
+        m_records[std::size_t(position)].number
+            = m_id == TableId::Macros ? fileNumber(position) : fileNumber(position) - 50;
+    }
+}
+
+void RecordTable::clear()
+{
+    for (Record &record : m_records) {
+        record.label = std::u16string();
+        record.ctrl = record.alt = record.shift = record.gui = record.numLock = false;
+        record.key.reset();
+        record.content = std::u16string();
+    }
+}
+
+int RecordTable::fileNumber(int position) const
+{
+    return fileNumberOf({m_id, position});
+}
+
+std::optional<FieldValue> RecordTable::field(int position, int column) const
+{
+    if (!validPosition(position) || column < 0 || column >= kColumnCount)
+        return std::nullopt;
+    const Record &r = record(position);
+    const auto col = Column(column);
+    switch (col) {
+    case Column::Number:
+        return FieldValue(r.number);
+    case Column::Label:
+    case Column::Content: {
+        const auto &text = col == Column::Label ? r.label : r.content;
+        return text ? FieldValue(*text) : FieldValue();
+    }
+    case Column::Key:
+        return r.key ? FieldValue(KeyCode {*r.key}) : FieldValue();
+    default: {
+        const auto *flag = r.flag(col);
+        return *flag ? FieldValue(**flag) : FieldValue();
+    }
+    }
+}
+
+SetStatus RecordTable::setField(int position, int column, const FieldValue &value)
+{
+    if (!validPosition(position) || column < 0 || column >= kColumnCount)
+        return SetStatus::OutOfRange;
+    const auto col = Column(column);
+    const bool unset = std::holds_alternative<std::monostate>(value);
+    if (col == Column::Number)
+        return SetStatus::ReadOnly;
+    if (isTextColumn(col)) {
+        const auto *text = std::get_if<std::u16string>(&value);
+        if (!text && !unset)
+            return SetStatus::WrongKind;
+        auto optText = text ? std::optional<std::u16string>(*text) : std::nullopt;
+        return col == Column::Label ? setLabel(position, std::move(optText))
+                                    : setContent(position, std::move(optText));
+    }
+    if (col == Column::Key) {
+        const auto *key = std::get_if<KeyCode>(&value);
+        if (!key && !unset)
+            return SetStatus::WrongKind;
+        return setKey(position, key ? std::optional<std::uint8_t>(key->code) : std::nullopt);
+    }
+    const auto *flag = std::get_if<bool>(&value);
+    if (!flag && !unset)
+        return SetStatus::WrongKind;
+    return setFlag(position, col, flag ? std::optional<bool>(*flag) : std::nullopt);
+}
+
+SetStatus RecordTable::setText(std::optional<std::u16string> &field,
+                               std::optional<std::u16string> value, std::size_t limit)
+{
+    if (value && value->size() > limit)
+        return SetStatus::TooLong;
+    field = std::move(value);
+    return SetStatus::Stored;
+}
+
+SetStatus RecordTable::setLabel(int position, std::optional<std::u16string> label)
+{
+    if (!validPosition(position))
+        return SetStatus::OutOfRange;
+    return setText(m_records[std::size_t(position)].label, std::move(label), kLabelLimit);
+}
+
+SetStatus RecordTable::setContent(int position, std::optional<std::u16string> content)
+{
+    if (!validPosition(position))
+        return SetStatus::OutOfRange;
+    return setText(m_records[std::size_t(position)].content, std::move(content), kContentLimit);
+}
+
+SetStatus RecordTable::setFlag(int position, Column column, std::optional<bool> value)
+{
+    if (!validPosition(position))
+        return SetStatus::OutOfRange;
+    auto *flag = m_records[std::size_t(position)].flag(column);
+    if (!flag)
+        return SetStatus::WrongKind;
+    *flag = value;
+    return SetStatus::Stored;
+}
+
+SetStatus RecordTable::setKey(int position, std::optional<std::uint8_t> key)
+{
+    if (!validPosition(position))
+        return SetStatus::OutOfRange;
+    m_records[std::size_t(position)].key = key;
+    return SetStatus::Stored;
+}
+
+} // namespace OstrelMacroTextMessageUtility

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "Record.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace OstrelMacroTextMessageUtility {
+
+enum class TableId { Macros, TextMessages };
+
+// "Macros" or "Text Messages", as the user sees the grids.
+const char *tableCaption(TableId table);
+
+// A key code held in a field value (kept apart from the number and the flags).
+struct KeyCode
+{
+    std::uint8_t code = 0;
+    friend bool operator==(KeyCode, KeyCode) = default;
+};
+
+// The value of one field, addressed by column index: unset (monostate), the number (int), a
+// text, a flag (bool) or a key code.
+using FieldValue = std::variant<std::monostate, int, std::u16string, bool, KeyCode>;
+
+enum class SetStatus {
+    Stored,
+    TooLong, // a text over its column's limit; the field keeps its value
+    ReadOnly, // "Number" is never written
+    WrongKind, // a value of another kind than the column holds
+    OutOfRange, // position outside 0..49 or column outside 0..8
+};
+
+// Where a field lives: enough to tell the user which cell a refusal concerns.
+struct FieldRef
+{
+    TableId table = TableId::Macros;
+    int position = 0;
+    Column column = Column::Number;
+    friend bool operator==(const FieldRef &, const FieldRef &) = default;
+};
+
+// One of the two fixed tables of 50 records. Records are never added, removed or reordered;
+// every write goes through the setters, which enforce the column limits.
+class RecordTable
+{
+public:
+    explicit RecordTable(TableId id);
+
+    TableId id() const { return m_id; }
+    // Puts back the 50 fresh records: numbers 1..50, every other field unset.
+    void initialize();
+    // New/Open's reset: empty labels and contents, flags false, key unset, numbers kept.
+    void clear();
+
+    static bool validPosition(int position) { return position >= 0 && position < kRecordCount; }
+    // Precondition: validPosition(position).
+    const Record &record(int position) const { return m_records[std::size_t(position)]; }
+
+    // Field access by column index; nullopt for a position or column out of range.
+    std::optional<FieldValue> field(int position, int column) const;
+    SetStatus setField(int position, int column, const FieldValue &value);
+
+    SetStatus setLabel(int position, std::optional<std::u16string> label);
+    SetStatus setContent(int position, std::optional<std::u16string> content);
+    SetStatus setFlag(int position, Column column, std::optional<bool> value);
+    SetStatus setKey(int position, std::optional<std::uint8_t> key);
+
+    // The file number of a position: 1..50 for macros, 51..100 for text messages.
+    int fileNumber(int position) const;
+
+private:
+    static SetStatus setText(std::optional<std::u16string> &field,
+                             std::optional<std::u16string> value, std::size_t limit);
+
+    TableId m_id;
+    std::array<Record, kRecordCount> m_records;
+};
+
+} // namespace OstrelMacroTextMessageUtility

@@ -1,0 +1,91 @@
+#include "model/KeyTable.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace OstrelMacroTextMessageUtility;
+
+namespace {
+
+TEST(KeyTable, HasTheFixedShape)
+{
+    ASSERT_EQ(keyCodeDropDown.size(), 150u);
+    EXPECT_EQ(keyCodeDropDown.front().code, 0);
+    EXPECT_EQ(keyCodeDropDown.front().name, "");
+    EXPECT_EQ(keyCodeDropDown.back().code, 0x9E);
+    EXPECT_EQ(keyCodeDropDown.back().name, "Keyboard Return");
+    std::set<std::string_view> names;
+    for (std::size_t i = 1; i < keyCodeDropDown.size(); ++i) {
+        EXPECT_LT(keyCodeDropDown[i - 1].code, keyCodeDropDown[i].code);
+        names.insert(keyCodeDropDown[i].name);
+    }
+    EXPECT_EQ(names.size(), 149u);
+    for (const std::uint8_t gap : {0x39, 0x47, 0x53, 0x82, 0x83, 0x84, 0x01, 0x03, 0x9F, 0xFF})
+        EXPECT_EQ(keyNameOf(gap), std::nullopt) << int(gap);
+}
+
+struct NamedKey
+{
+    std::uint8_t code;
+    std::u16string_view name;
+};
+
+void PrintTo(const NamedKey &k, std::ostream *os)
+{
+    *os << "code " << int(k.code);
+}
+
+class KeyNames : public testing::TestWithParam<NamedKey>
+{
+};
+
+TEST_P(KeyNames, NameAndCodeMapBothWays)
+{
+    const NamedKey k = GetParam();
+    EXPECT_EQ(keyCodeOf(k.name), k.code);
+    const auto name = keyNameOf(k.code);
+    ASSERT_TRUE(name.has_value());
+    EXPECT_EQ(std::u16string(name->begin(), name->end()), k.name);
+    EXPECT_EQ(keyDisplayText(k.code), k.name);
+    EXPECT_EQ(keyCodeOfDisplayText(k.name), k.code);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TrickyNames, KeyNames,
+    testing::Values(
+        NamedKey {0x00, u""}, NamedKey {0x04, u"Keyboard a and A"},
+        NamedKey {0x1F, u"Keyboard 2 and @"}, NamedKey {0x28, u"Keyboard Return (Enter)"},
+        NamedKey {0x2D, u"Keyboard - and (underscore)"}, NamedKey {0x31, u"Keyboard \\ and |"},
+        NamedKey {0x32, u"Keyboard Non-US # and ~"}, NamedKey {0x34, u"Keyboard ' and \""},
+        NamedKey {0x35, u"Keyboard Grave Accent Tilde"}, NamedKey {0x3A, u"Keyboard F1"},
+        NamedKey {0x40, u"Keyboard F7"}, NamedKey {0x4F, u"Keyboard RightArrow"},
+        NamedKey {0x50, u"Keyboard LeftArrow"}, NamedKey {0x5B, u"Keypad 3 and PageDn"},
+        NamedKey {0x64, u"Keyboard Non-US \\ and |"}, NamedKey {0x73, u"Keyboard F24"},
+        NamedKey {0x81, u"Keyboard Volume Down"}, NamedKey {0x85, u"Keypad Comma"},
+        NamedKey {0x8F, u"Keyboard International9"}, NamedKey {0x98, u"Keyboard LANG9"},
+        NamedKey {0x9A, u"Keyboard SysReq/Attention"}, NamedKey {0x9E, u"Keyboard Return"}),
+    [](const auto &info) { return "Code" + std::to_string(int(info.param.code)); });
+
+TEST(KeyTable, LookupIsExact)
+{
+    for (const std::u16string_view miss :
+         {u"keyboard a and A", u"Keyboard a and A\r", u" Keyboard F1", u"Keyboard F1 ",
+          u"Keyboard F25", u"KEYBOARD RETURN"})
+        EXPECT_EQ(keyCodeOf(miss), std::nullopt);
+}
+
+TEST(KeyTable, CodeWithoutEntryShowsItsHexAndReadsBack)
+{
+    EXPECT_EQ(keyDisplayText(0x39), u"0x39 (not in key list)");
+    EXPECT_EQ(keyDisplayText(0xAB), u"0xAB (not in key list)");
+    EXPECT_EQ(keyCodeOfDisplayText(u"0xAB (not in key list)"), 0xAB);
+    EXPECT_EQ(keyCodeOfDisplayText(u"0x02 (not in key list)"), 0x02);
+    // Lower-case digits, a code that has a name, or anything else is not that text.
+    for (const std::u16string_view miss :
+         {u"0xab (not in key list)", u"0x04 (not in key list)", u"0xAB", u"0xABC (not in key list)",
+          u"0xAB (not in key list)\r"})
+        EXPECT_EQ(keyCodeOfDisplayText(miss), std::nullopt);
+}
+
+} // namespace

@@ -1,0 +1,150 @@
+#include "ToolRunner.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace {
+
+class WriteCommand : public testing::Test
+{
+protected:
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+    QString writeFile(const QString &name, const QByteArray &bytes) const
+    {
+        QFile file(path(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    }
+
+    static QByteArray readFile(const QString &name)
+    {
+        QFile file(name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    QStringList entries() const
+    {
+        return QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(WriteCommand, WritesTheMacroFileOfADocument)
+{
+    const QString doc = writeFile(QStringLiteral("doc.json"), R"({
+        "macros": [null, {}, {"label": "CQ", "ctrl": true, "key": 58, "content": "CQ TEST"}],
+        "textMessages": [{"number": 99, "key": 0, "content": "", "alt": false}]})");
+    const ToolResult result
+        = runTool({QStringLiteral("write"), doc, path(QStringLiteral("out.txt"))});
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(readFile(path(QStringLiteral("out.txt"))),
+              QByteArray("# <LABEL> CQ\r\n3,0000013A,CQ TEST\r\n51,00000000,\r\n"));
+}
+
+TEST_F(WriteCommand, EmptyObjectWritesAnEmptyFile)
+{
+    const QString doc = writeFile(QStringLiteral("doc.json"), "{}");
+    EXPECT_EQ(runTool({QStringLiteral("write"), doc, path(QStringLiteral("out.txt"))}).exitCode, 0);
+    EXPECT_EQ(readFile(path(QStringLiteral("out.txt"))), QByteArray());
+}
+
+TEST_F(WriteCommand, RejectsBadDocumentsWithOneLineNamingTheField)
+{
+    struct Case
+    {
+        const char *json;
+        const char *mustMention; // empty: only the one-line rule is checked
+    };
+    const Case cases[] = {
+        {"{", ""},
+        {"[]", ""},
+        {R"({"macros": 5})", "macros"},
+        {R"({"macros": [1]})", "macros record 1"},
+        {R"({"textMessages": [{}, {"label": "ABCDEFGHIJ"}]})",
+         "textMessages record 2, field \"label\""},
+        {R"({"macros": [{"content": "0123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890123"}]})",
+         "macros record 1, field \"content\""},
+        {R"({"macros": [{"key": 256}]})", "field \"key\""},
+        {R"({"macros": [{"key": -1}]})", "field \"key\""},
+        {R"({"macros": [{"key": 4.5}]})", "field \"key\""},
+        {R"({"macros": [{"key": "4"}]})", "field \"key\""},
+        {R"({"macros": [{"ctrl": 1}]})", "field \"ctrl\""},
+        {R"({"macros": [{"label": 7}]})", "field \"label\""},
+    };
+    for (const Case &c : cases) {
+        const QString doc = writeFile(QStringLiteral("bad.json"), c.json);
+        const ToolResult result
+            = runTool({QStringLiteral("write"), doc, path(QStringLiteral("out.txt"))});
+        EXPECT_EQ(result.exitCode, 2) << c.json;
+        EXPECT_EQ(result.err.count('\n'), 1) << c.json << "\n" << result.err.toStdString();
+        EXPECT_TRUE(result.err.contains(c.mustMention)) << result.err.toStdString();
+        EXPECT_FALSE(QFile::exists(path(QStringLiteral("out.txt")))) << c.json;
+    }
+}
+
+TEST_F(WriteCommand, MoreThanFiftyRecordsAreRejected)
+{
+    QByteArray json = R"({"macros": [)";
+    for (int i = 0; i < 51; ++i)
+        json += i ? ",{}" : "{}";
+    json += "]}";
+    const QString doc = writeFile(QStringLiteral("doc.json"), json);
+    EXPECT_EQ(runTool({QStringLiteral("write"), doc, path(QStringLiteral("o.txt"))}).exitCode, 2);
+}
+
+TEST_F(WriteCommand, UnwritableTargetIsAnIoErrorThatLeavesNothingBehind)
+{
+    const QString doc
+        = writeFile(QStringLiteral("doc.json"), R"({"macros": [{"key": 4, "content": "x"}]})");
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("folder")));
+    const QStringList before = entries();
+    for (const QString &target :
+         {path(QStringLiteral("folder")), path(QStringLiteral("missing/out.txt"))}) {
+        const ToolResult result = runTool({QStringLiteral("write"), doc, target});
+        EXPECT_EQ(result.exitCode, 1) << target.toStdString();
+        EXPECT_EQ(result.err.count('\n'), 1);
+        EXPECT_EQ(entries(), before);
+        EXPECT_TRUE(QDir(path(QStringLiteral("folder"))).isEmpty());
+    }
+}
+
+TEST_F(WriteCommand, FailedWriteKeepsTheEarlierFile)
+{
+    const QString doc
+        = writeFile(QStringLiteral("doc.json"), R"({"macros": [{"key": 4, "content": "x"}]})");
+    const QString earlier = writeFile(QStringLiteral("bad.json"), R"({"macros": [{"key": 999}]})");
+    const QString target = writeFile(QStringLiteral("out.txt"), "earlier contents\r\n");
+    EXPECT_EQ(runTool({QStringLiteral("write"), earlier, target}).exitCode, 2);
+    EXPECT_EQ(readFile(target), QByteArray("earlier contents\r\n"));
+    ASSERT_TRUE(QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+    const ToolResult result = runTool({QStringLiteral("write"), doc, target});
+    QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (::geteuid() != 0) { // root writes into read-only folders anyway
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(readFile(target), QByteArray("earlier contents\r\n"));
+    }
+}
+
+TEST(ToolUsage, HelpAndBadArguments)
+{
+    const ToolResult help = runTool({QStringLiteral("--help")});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.contains("macrofile-tool write DOC.json OUT"));
+    for (const QStringList &args :
+         {QStringList {}, QStringList {QStringLiteral("frobnicate")},
+          QStringList {QStringLiteral("write"), QStringLiteral("only-one")}}) {
+        const ToolResult result = runTool(args);
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_TRUE(result.err.contains("Usage:"));
+    }
+}
+
+} // namespace

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "model/Document.h"
+
+#include <QStringList>
+
+namespace OstrelMacroTextMessageUtility::Tool {
+
+// Exit statuses of the tool.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitIoError = 1;
+inline constexpr int kExitUsage = 2; // bad arguments or a rejected document
+
+// Each command gets the arguments after its name and returns the exit status.
+int runRead(const QStringList &args);
+int runWrite(const QStringList &args);
+int runPaste(const QStringList &args);
+int runCopy(const QStringList &args);
+
+// Shared by the commands.
+void printUsage(bool toStderr);
+int usageError(const QString &problem);
+void printError(const QString &message);
+// Loads DOC.json into a fresh document; on failure prints one line and returns the exit status.
+bool loadDocument(const QString &path, Document &document, int &exitStatus);
+
+} // namespace OstrelMacroTextMessageUtility::Tool

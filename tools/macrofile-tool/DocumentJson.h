@@ -1,0 +1,18 @@
+#pragma once
+
+#include "model/Document.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace OstrelMacroTextMessageUtility {
+
+// The document JSON: {"macros": [RECORD x 50], "textMessages": [RECORD x 50]}, one record a line,
+// members in the order number, label, ctrl, alt, shift, gui, numLock, key, content; null = unset.
+QByteArray documentToJson(const Document &document);
+
+// Builds a fresh document from document JSON. On a rejected document returns false and sets
+// error to one line naming the table, the position (1-based) and the field.
+bool documentFromJson(const QByteArray &json, Document &document, QString &error);
+
+} // namespace OstrelMacroTextMessageUtility

@@ -1,0 +1,12 @@
+#include "Commands.h"
+
+namespace OstrelMacroTextMessageUtility::Tool {
+
+// Placeholder until the command is built.
+int runRead(const QStringList &)
+{
+    printError(QStringLiteral("this command is not available yet"));
+    return kExitUsage;
+}
+
+} // namespace OstrelMacroTextMessageUtility::Tool

@@ -1,0 +1,80 @@
+#include "Commands.h"
+#include "DocumentJson.h"
+
+#include <QFile>
+
+#include <cstdio>
+
+namespace OstrelMacroTextMessageUtility::Tool {
+
+void printUsage(bool toStderr)
+{
+    std::fputs("Usage:\n"
+               "  macrofile-tool read FILE\n"
+               "      Open FILE as the desktop program does and print the document JSON.\n"
+               "  macrofile-tool write DOC.json OUT\n"
+               "      Save the document in DOC.json as the macro file OUT.\n"
+               "  macrofile-tool paste DOC.json --grid macros|textMessages --select R,C [R,C ...]\n"
+               "                 (--clipboard FILE | --no-text)\n"
+               "      Paste FILE's text (UTF-8) into the selected cells; print the document JSON.\n"
+               "  macrofile-tool copy DOC.json --grid macros|textMessages --select R,C [R,C ...]\n"
+               "      Print the text that Copy puts on the clipboard for the selection.\n"
+               "  macrofile-tool --help\n"
+               "Rows R are 0..49, columns C are 0..8.\n",
+               toStderr ? stderr : stdout);
+}
+
+void printError(const QString &message)
+{
+    std::fprintf(stderr, "macrofile-tool: %s\n", message.toLocal8Bit().constData());
+}
+
+int usageError(const QString &problem)
+{
+    printError(problem);
+    printUsage(true);
+    return kExitUsage;
+}
+
+bool loadDocument(const QString &path, Document &document, int &exitStatus)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        printError(QStringLiteral("cannot read \"%1\": %2").arg(path, file.errorString()));
+        exitStatus = kExitIoError;
+        return false;
+    }
+    QString error;
+    if (!documentFromJson(file.readAll(), document, error)) {
+        printError(QStringLiteral("%1: %2").arg(path, error));
+        exitStatus = kExitUsage;
+        return false;
+    }
+    return true;
+}
+
+} // namespace OstrelMacroTextMessageUtility::Tool
+
+int main(int argc, char *argv[])
+{
+    using namespace OstrelMacroTextMessageUtility::Tool;
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    if (args.isEmpty())
+        return usageError(QStringLiteral("no command given"));
+    const QString command = args.takeFirst();
+    if (command == u"--help" || command == u"-h") {
+        printUsage(false);
+        return kExitOk;
+    }
+    if (command == u"read")
+        return runRead(args);
+    if (command == u"write")
+        return runWrite(args);
+    if (command == u"paste")
+        return runPaste(args);
+    if (command == u"copy")
+        return runCopy(args);
+    return usageError(QStringLiteral("unknown command \"%1\"").arg(command));
+}
