@@ -1,0 +1,21 @@
+#pragma once
+
+#include "macrofile/MacroFileReader.h"
+
+#include <QString>
+
+namespace OstrelMacroTextMessageUtility {
+
+struct OpenOutcome
+{
+    bool opened = false; // false: the file could not be opened and the document is unchanged
+    QString error; // empty on success; otherwise one sentence for the user naming the file
+    ReadSummary summary; // what the reader applied up to the end (or up to a read error)
+};
+
+// Open from disk: opens the file first (a missing file, a folder or no permission leaves the
+// document unchanged), then clears both tables and feeds the file to the reader in chunks. A read
+// error part-way keeps the records applied before it and is reported in error.
+OpenOutcome openMacroFileAt(const QString &path, Document &document);
+
+} // namespace OstrelMacroTextMessageUtility
