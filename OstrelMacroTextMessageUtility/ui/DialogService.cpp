@@ -1,0 +1,52 @@
+#include "DialogService.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace OstrelMacroTextMessageUtility {
+
+namespace {
+
+QString runFileDialog(QWidget *parent, const QString &caption, const QString &directory,
+                      const QString &filter, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(parent, caption, directory, filter);
+    dialog.setAcceptMode(mode);
+    if (mode == QFileDialog::AcceptOpen) {
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    } else {
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setDefaultSuffix(QStringLiteral("txt"));
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    const QStringList files = dialog.selectedFiles();
+    return files.isEmpty() ? QString() : files.constFirst();
+}
+
+} // namespace
+
+QString QtDialogService::getOpenFileName(QWidget *parent, const QString &caption,
+                                         const QString &directory, const QString &filter)
+{
+    return runFileDialog(parent, caption, directory, filter, QFileDialog::AcceptOpen);
+}
+
+QString QtDialogService::getSaveFileName(QWidget *parent, const QString &caption,
+                                         const QString &directory, const QString &filter)
+{
+    return runFileDialog(parent, caption, directory, filter, QFileDialog::AcceptSave);
+}
+
+void QtDialogService::showError(QWidget *parent, const QString &title, const QString &text)
+{
+    QMessageBox::critical(parent, title, text);
+}
+
+void QtDialogService::beep()
+{
+    QApplication::beep();
+}
+
+} // namespace OstrelMacroTextMessageUtility

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace OstrelMacroTextMessageUtility {
+
+// Everything modal or audible the main window asks of the desktop goes through here, so tests can
+// answer file dialogs and message boxes without a real modal loop and can hear the beep.
+class DialogService
+{
+public:
+    virtual ~DialogService() = default;
+
+    // The chosen file's path, or an empty string when the user cancelled.
+    virtual QString getOpenFileName(QWidget *parent, const QString &caption,
+                                    const QString &directory, const QString &filter)
+        = 0;
+    virtual QString getSaveFileName(QWidget *parent, const QString &caption,
+                                    const QString &directory, const QString &filter)
+        = 0;
+    virtual void showError(QWidget *parent, const QString &title, const QString &text) = 0;
+    virtual void beep() = 0;
+};
+
+// The real dialogs: QFileDialog, QMessageBox and the system beep. Neither dialog changes the
+// working directory.
+class QtDialogService final : public DialogService
+{
+public:
+    QString getOpenFileName(QWidget *parent, const QString &caption, const QString &directory,
+                            const QString &filter) override;
+    // Adds ".txt" when the user typed a name without a suffix, and asks before replacing a file.
+    QString getSaveFileName(QWidget *parent, const QString &caption, const QString &directory,
+                            const QString &filter) override;
+    void showError(QWidget *parent, const QString &title, const QString &text) override;
+    void beep() override;
+};
+
+} // namespace OstrelMacroTextMessageUtility

@@ -1,0 +1,98 @@
+#include "KeyPickListDelegate.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QComboBox>
+#include <QPainter>
+
+namespace OstrelMacroTextMessageUtility {
+
+namespace {
+
+constexpr int kArrowWidth = 16;
+
+} // namespace
+
+KeyPickListDelegate::KeyPickListDelegate(QAbstractItemModel *keysDataTable, QObject *parent)
+    : QStyledItemDelegate(parent), m_keys(keysDataTable)
+{ }
+
+QWidget *KeyPickListDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
+                                           const QModelIndex &) const
+{
+    auto *combo = new QComboBox(parent);
+    combo->setModel(m_keys);
+    combo->setModelColumn(keysKeyColumn);
+    combo->setMaxVisibleItems(20);
+    // A name picked from the open list is the user's answer: store it and leave the cell.
+    connect(combo, &QComboBox::activated, this, [this, combo] {
+        auto *self = const_cast<KeyPickListDelegate *>(this);
+        emit self->commitData(combo);
+        emit self->closeEditor(combo, QAbstractItemDelegate::NoHint);
+    });
+    return combo;
+}
+
+void KeyPickListDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    auto *combo = qobject_cast<QComboBox *>(editor);
+    if (!combo)
+        return;
+    const QVariant code = index.data(Qt::EditRole);
+    const int row = code.isValid() ? rowOfCode(code.toInt()) : -1;
+    // An unset key or a code without an entry selects no name; the latter still shows its text.
+    combo->setPlaceholderText(row < 0 ? index.data(Qt::DisplayRole).toString() : QString());
+    combo->setCurrentIndex(row);
+}
+
+void KeyPickListDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
+                                       const QModelIndex &index) const
+{
+    auto *combo = qobject_cast<QComboBox *>(editor);
+    if (!combo || combo->currentIndex() < 0)
+        return;
+    const int code = m_keys->index(combo->currentIndex(), keysCodeColumn).data().toInt();
+    if (index.data(Qt::EditRole) != QVariant(code))
+        model->setData(index, code, Qt::EditRole);
+}
+
+void KeyPickListDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                                               const QModelIndex &) const
+{
+    editor->setGeometry(option.rect);
+}
+
+void KeyPickListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                                const QModelIndex &index) const
+{
+    QStyleOptionViewItem cell(option);
+    initStyleOption(&cell, index);
+    QStyle *style = cell.widget ? cell.widget->style() : QApplication::style();
+    // The text stops short of the arrow.
+    QStyleOptionViewItem text(cell);
+    text.rect.setRight(text.rect.right() - kArrowWidth);
+    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, cell.widget);
+    text.backgroundBrush = Qt::NoBrush;
+    style->drawControl(QStyle::CE_ItemViewItem, &text, painter, cell.widget);
+
+    QStyleOption arrow;
+    if (cell.widget)
+        arrow.initFrom(cell.widget);
+    arrow.state = cell.state & QStyle::State_Enabled;
+    arrow.palette = cell.palette;
+    arrow.rect = QRect(cell.rect.right() - kArrowWidth + 1, cell.rect.top(), kArrowWidth,
+                       cell.rect.height())
+                     .adjusted(3, 6, -3, -6);
+    style->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, painter, cell.widget);
+}
+
+int KeyPickListDelegate::rowOfCode(int code) const
+{
+    for (int row = 0; row < m_keys->rowCount(); ++row) {
+        if (m_keys->index(row, keysCodeColumn).data().toInt() == code)
+            return row;
+    }
+    return -1;
+}
+
+} // namespace OstrelMacroTextMessageUtility

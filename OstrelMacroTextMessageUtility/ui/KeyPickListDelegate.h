@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+class QAbstractItemModel;
+
+namespace OstrelMacroTextMessageUtility {
+
+// The columns of the pick-list table behind every "Key" cell: one row per key table entry.
+enum KeysColumn { keysCodeColumn = 0, keysKeyColumn = 1 };
+
+// The "Key" column's pick list: a combo box over the pick-list table's names, in table order.
+// It shows the name of the record's code (or the cell's own text for a code without an entry),
+// stores the code of the chosen name, and finds names by typing their first letters.
+class KeyPickListDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    explicit KeyPickListDelegate(QAbstractItemModel *keysDataTable, QObject *parent = nullptr);
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override;
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override;
+    void setModelData(QWidget *editor, QAbstractItemModel *model,
+                      const QModelIndex &index) const override;
+    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                              const QModelIndex &index) const override;
+    // Draws a drop-down arrow in every cell so the column reads as a pick list.
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
+
+private:
+    int rowOfCode(int code) const;
+
+    QAbstractItemModel *m_keys;
+};
+
+} // namespace OstrelMacroTextMessageUtility

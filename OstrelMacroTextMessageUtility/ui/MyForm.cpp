@@ -1,0 +1,317 @@
+#include "MyForm.h"
+
+#include "DialogService.h"
+#include "KeyPickListDelegate.h"
+#include "RecordGridView.h"
+#include "RecordTableModel.h"
+#include "fileio/AtomicSave.h"
+#include "fileio/MacroFileOpen.h"
+#include "macrofile/MacroFileWriter.h"
+#include "model/KeyTable.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QStandardItemModel>
+#include <QStatusBar>
+
+#include <array>
+
+namespace OstrelMacroTextMessageUtility {
+
+namespace {
+
+const QString kFileFilter = QStringLiteral("txt files (*.txt)");
+
+struct ColumnDesign
+{
+    int width;
+    bool resizable;
+};
+
+// Widths and resizability of the nine columns, in field order.
+constexpr std::array<ColumnDesign, kColumnCount> kColumns {{
+    {65, false}, // Number
+    {100, false}, // Label
+    {37, true}, // Ctrl
+    {31, true}, // Alt
+    {42, true}, // Shift
+    {41, false}, // GUI
+    {78, false}, // NumLock
+    {200, false}, // Key
+    {1217, true}, // Content
+}};
+
+// Design positions count from the top of the client area, where the menu bar takes 28 pixels;
+// the scrolled content starts below the menu bar.
+constexpr int kMenuBarHeight = 28;
+constexpr int kLeft = 14;
+const QRect kMacrosGrid(kLeft, 66 - kMenuBarHeight, 1894, 300);
+const QRect kTextMessagesGrid(kLeft, 411 - kMenuBarHeight, 1894, 300);
+constexpr int kMacrosLabelTop = 32 - kMenuBarHeight;
+constexpr int kTextMessagesLabelTop = 377 - kMenuBarHeight;
+// The content ends a margin after the text messages grid.
+const QSize kContentSize(kTextMessagesGrid.right() + 1 + kLeft,
+                         kTextMessagesGrid.bottom() + 1 + kLeft);
+
+QLabel *makeCaption(const QString &text, int top, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setFont(QFont(QStringLiteral("Arial"), 16));
+    label->move(kLeft, top);
+    label->adjustSize();
+    return label;
+}
+
+QIcon programIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 32, 48, 256})
+        icon.addFile(QStringLiteral(":/icons/program-icon-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+} // namespace
+
+MyForm::MyForm(DialogService *dialogs, QWidget *parent)
+    : QMainWindow(parent), m_ownDialogs(dialogs ? nullptr : std::make_unique<QtDialogService>()),
+      m_dialogs(dialogs ? dialogs : m_ownDialogs.get())
+{
+    InitializeComponent();
+    InitializeKeysDataTable();
+    m_document.InitializeMacrosDataTable();
+    m_document.InitializeTextMessagesDataTable();
+    documentReplaced();
+}
+
+MyForm::~MyForm() = default;
+
+void MyForm::InitializeComponent()
+{
+    QMenu *fileMenu = menuBar()->addMenu(QStringLiteral("File"));
+    newToolStripMenuItem = fileMenu->addAction(QStringLiteral("New"));
+    openToolStripMenuItem = fileMenu->addAction(QStringLiteral("Open"));
+    fileMenu->addSeparator();
+    saveToolStripMenuItem = fileMenu->addAction(QStringLiteral("Save As..."));
+    fileMenu->addSeparator();
+    exitToolStripMenuItem = fileMenu->addAction(QStringLiteral("Exit"));
+
+    QMenu *editMenu = menuBar()->addMenu(QStringLiteral("Edit"));
+    copyToolStripMenuItem = editMenu->addAction(QStringLiteral("Copy"));
+    pasteToolStripMenuItem = editMenu->addAction(QStringLiteral("Paste"));
+
+    QMenu *helpMenu = menuBar()->addMenu(QStringLiteral("Help"));
+    helpToolStripMenuItem
+        = helpMenu->addAction(QStringLiteral("Ostrel Macro and Text Message Utility Help"));
+    connect(helpToolStripMenuItem, &QAction::triggered, this, &MyForm::menuHelp_Click);
+    releaseNotesToolStripMenuItem = helpMenu->addAction(
+        QStringLiteral("Ostrel Macro and Text Message Utility Release Notes"));
+    helpMenu->addSeparator();
+    aboutToolStripMenuItem
+        = helpMenu->addAction(QStringLiteral("About Ostrel Macro and Text Message Utility"));
+
+    const std::pair<QAction *, QKeySequence> shortcuts[] = {
+        {newToolStripMenuItem, QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {openToolStripMenuItem, QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {saveToolStripMenuItem, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {exitToolStripMenuItem, QKeySequence(Qt::ALT | Qt::Key_F4)},
+        {copyToolStripMenuItem, QKeySequence(Qt::CTRL | Qt::Key_C)},
+        {pasteToolStripMenuItem, QKeySequence(Qt::CTRL | Qt::Key_V)},
+        {helpToolStripMenuItem, QKeySequence(Qt::Key_F1)},
+    };
+    for (const auto &[action, keys] : shortcuts)
+        action->setShortcut(keys);
+    fileMenu->setObjectName(QStringLiteral("fileToolStripMenuItem"));
+    editMenu->setObjectName(QStringLiteral("editToolStripMenuItem"));
+    helpMenu->setObjectName(QStringLiteral("helpMenuToolStripMenuItem"));
+    newToolStripMenuItem->setObjectName(QStringLiteral("newToolStripMenuItem"));
+    openToolStripMenuItem->setObjectName(QStringLiteral("openToolStripMenuItem"));
+    saveToolStripMenuItem->setObjectName(QStringLiteral("saveToolStripMenuItem"));
+    exitToolStripMenuItem->setObjectName(QStringLiteral("exitToolStripMenuItem"));
+    copyToolStripMenuItem->setObjectName(QStringLiteral("copyToolStripMenuItem"));
+    pasteToolStripMenuItem->setObjectName(QStringLiteral("pasteToolStripMenuItem"));
+    helpToolStripMenuItem->setObjectName(QStringLiteral("helpToolStripMenuItem"));
+    releaseNotesToolStripMenuItem->setObjectName(QStringLiteral("releaseNotesToolStripMenuItem"));
+    aboutToolStripMenuItem->setObjectName(QStringLiteral("aboutToolStripMenuItem"));
+
+    scrollArea = new QScrollArea(this);
+    scrollArea->setObjectName(QStringLiteral("scrollArea"));
+    scrollArea->setFrameShape(QFrame::NoFrame);
+    scrollArea->setFocusPolicy(Qt::NoFocus);
+    scrollArea->setWidgetResizable(false);
+    auto *content = new QWidget(scrollArea);
+    content->setObjectName(QStringLiteral("content"));
+    content->setFixedSize(kContentSize);
+
+    macrosLabel = makeCaption(QStringLiteral("Macros"), kMacrosLabelTop, content);
+    macrosLabel->setObjectName(QStringLiteral("macrosLabel"));
+    macrosDataGridView = new RecordGridView(content);
+    macrosDataGridView->setObjectName(QStringLiteral("macrosDataGridView"));
+    macrosDataGridView->setGeometry(kMacrosGrid);
+    textMessagesLabel
+        = makeCaption(QStringLiteral("Text Messages"), kTextMessagesLabelTop, content);
+    textMessagesLabel->setObjectName(QStringLiteral("textMessagesLabel"));
+    textMessagesDataGridView = new RecordGridView(content);
+    textMessagesDataGridView->setObjectName(QStringLiteral("textMessagesDataGridView"));
+    textMessagesDataGridView->setGeometry(kTextMessagesGrid);
+
+    MyInitializeComponent();
+
+    scrollArea->setWidget(content);
+    setCentralWidget(scrollArea);
+    statusBar()->setObjectName(QStringLiteral("statusBar"));
+    setWindowTitle(QStringLiteral("Ostrel Macro and Text Message Utility Revision 0.1"));
+    setWindowIcon(programIcon());
+    setCursor(Qt::IBeamCursor);
+    setMaximumSize(maximumClientWidth, maximumClientHeight);
+    resize(startClientWidth, startClientHeight);
+    setTabOrder(macrosDataGridView, textMessagesDataGridView);
+    macrosDataGridView->setFocus();
+}
+
+void MyForm::MyInitializeComponent()
+{
+    connect(macrosDataGridView, &RecordGridView::mouseClicked, this,
+            &MyForm::macrosDataGridView_Click);
+    connect(textMessagesDataGridView, &RecordGridView::mouseClicked, this,
+            &MyForm::textMessagesDataGridView_Click);
+
+    keysDataTable = new QStandardItemModel(0, 2, this);
+    keysDataTable->setObjectName(QStringLiteral("keysDataTable"));
+    keysDataTable->setHorizontalHeaderLabels({QStringLiteral("Code"), QStringLiteral("Key")});
+    macrosTableModel = new RecordTableModel(m_document.macrosDataTable, this);
+    macrosTableModel->setObjectName(QStringLiteral("macrosDataTable"));
+    textMessagesTableModel = new RecordTableModel(m_document.textMessagesDataTable, this);
+    textMessagesTableModel->setObjectName(QStringLiteral("textMessagesDataTable"));
+
+    connect(newToolStripMenuItem, &QAction::triggered, this, &MyForm::menuFileNew_Click);
+    connect(openToolStripMenuItem, &QAction::triggered, this, &MyForm::menuFileOpen_Click);
+    connect(saveToolStripMenuItem, &QAction::triggered, this, &MyForm::menuFileSave_Click);
+    connect(exitToolStripMenuItem, &QAction::triggered, this, &MyForm::menuFileExit_Click);
+    connect(copyToolStripMenuItem, &QAction::triggered, this, &MyForm::menuEditCopy_Click);
+    connect(pasteToolStripMenuItem, &QAction::triggered, this, &MyForm::menuEditPaste_Click);
+    connect(releaseNotesToolStripMenuItem, &QAction::triggered, this,
+            &MyForm::menuReleaseNotes_Click);
+    connect(aboutToolStripMenuItem, &QAction::triggered, this, &MyForm::menuAbout_Click);
+
+    InitializeDataGridViewDataSources();
+}
+
+void MyForm::InitializeDataGridViewDataSources()
+{
+    const std::pair<RecordGridView *, RecordTableModel *> bindings[] = {
+        {macrosDataGridView, macrosTableModel},
+        {textMessagesDataGridView, textMessagesTableModel},
+    };
+    for (const auto &[grid, model] : bindings) {
+        grid->setModel(model);
+        QHeaderView *header = grid->horizontalHeader();
+        for (int column = 0; column < kColumnCount; ++column) {
+            const ColumnDesign &design = kColumns[std::size_t(column)];
+            header->setSectionResizeMode(
+                column, design.resizable ? QHeaderView::Interactive : QHeaderView::Fixed);
+            grid->setColumnWidth(column, design.width);
+        }
+        grid->setItemDelegateForColumn(int(Column::Key),
+                                       new KeyPickListDelegate(keysDataTable, grid));
+        connect(model, &RecordTableModel::valueRefused, statusBar(),
+                [this](const QString &message) { statusBar()->showMessage(message); });
+    }
+}
+
+void MyForm::InitializeKeysDataTable()
+{
+    keysDataTable->setRowCount(0);
+    for (const keyCode &entry : keyCodeDropDown) {
+        auto *code = new QStandardItem();
+        code->setData(int(entry.code), Qt::DisplayRole);
+        auto *name = new QStandardItem(
+            QString::fromLatin1(entry.name.data(), qsizetype(entry.name.size())));
+        keysDataTable->appendRow({code, name});
+    }
+}
+
+void MyForm::documentReplaced()
+{
+    macrosTableModel->allFieldsChanged();
+    textMessagesTableModel->allFieldsChanged();
+}
+
+void MyForm::menuFileNew_Click()
+{
+    m_document.ClearDataTables();
+    documentReplaced();
+    statusBar()->clearMessage();
+}
+
+void MyForm::menuFileOpen_Click()
+{
+    const QString path
+        = m_dialogs->getOpenFileName(this, QStringLiteral("Open"), QDir::rootPath(), kFileFilter);
+    if (path.isEmpty())
+        return;
+    const OpenOutcome outcome = openMacroFileAt(path, m_document);
+    if (outcome.opened)
+        documentReplaced();
+    const int cut = outcome.summary.contentsCut;
+    if (cut > 0) {
+        statusBar()->showMessage(
+            QStringLiteral("%1: %2 longer than %3 characters %4 cut to the first %3.")
+                .arg(QFileInfo(path).fileName(),
+                     cut == 1 ? QStringLiteral("1 content")
+                              : QStringLiteral("%1 contents").arg(cut))
+                .arg(kContentLimit)
+                .arg(cut == 1 ? QStringLiteral("was") : QStringLiteral("were")));
+    } else if (outcome.opened && outcome.error.isEmpty()) {
+        statusBar()->showMessage(QStringLiteral("Opened %1.").arg(QFileInfo(path).fileName()));
+    } else {
+        statusBar()->clearMessage();
+    }
+    if (!outcome.error.isEmpty())
+        m_dialogs->showError(this, QStringLiteral("Open"), outcome.error);
+}
+
+void MyForm::menuFileSave_Click()
+{
+    const QString path
+        = m_dialogs->getSaveFileName(this, QStringLiteral("Save As"), QString(), kFileFilter);
+    if (path.isEmpty())
+        return;
+    const QString error = saveFileAtomically(path, writeMacroFile(m_document));
+    if (!error.isEmpty()) {
+        statusBar()->clearMessage();
+        m_dialogs->showError(this, QStringLiteral("Save As"), error);
+        return;
+    }
+    statusBar()->showMessage(QStringLiteral("Saved %1.").arg(QFileInfo(path).fileName()));
+}
+
+void MyForm::menuFileExit_Click()
+{
+    close();
+}
+
+void MyForm::menuEditCopy_Click() { }
+
+void MyForm::menuEditPaste_Click() { }
+
+void MyForm::menuHelp_Click() { }
+
+void MyForm::menuReleaseNotes_Click() { }
+
+void MyForm::menuAbout_Click() { }
+
+void MyForm::macrosDataGridView_Click()
+{
+    textMessagesDataGridView->clearSelection();
+}
+
+void MyForm::textMessagesDataGridView_Click()
+{
+    macrosDataGridView->clearSelection();
+}
+
+} // namespace OstrelMacroTextMessageUtility

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "model/Document.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class QAction;
+class QLabel;
+class QScrollArea;
+class QStandardItemModel;
+
+namespace OstrelMacroTextMessageUtility {
+
+class DialogService;
+class RecordGridView;
+class RecordTableModel;
+
+// The main window: the two grids over the document's record tables, the File, Edit and Help
+// menus, and the status bar where Open and the grids say what they cut or refused.
+class MyForm : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    static constexpr int startClientWidth = 994;
+    static constexpr int startClientHeight = 766;
+    // The frame may be at most 1940 x 790; leave room for 8-pixel side borders and a title bar.
+    static constexpr int maximumClientWidth = 1940 - 16;
+    static constexpr int maximumClientHeight = 790 - 24;
+
+    // dialogs: where file names, error messages and the beep go; the real dialogs when null.
+    explicit MyForm(DialogService *dialogs = nullptr, QWidget *parent = nullptr);
+    ~MyForm() override;
+
+    Document &document() { return m_document; }
+
+    // The menu commands.
+    void menuFileNew_Click();
+    void menuFileOpen_Click();
+    void menuFileSave_Click();
+    void menuFileExit_Click();
+    void menuEditCopy_Click();
+    void menuEditPaste_Click();
+    void menuHelp_Click();
+    void menuReleaseNotes_Click();
+    void menuAbout_Click();
+
+    // A mouse click in one grid clears the other grid's selection.
+    void macrosDataGridView_Click();
+    void textMessagesDataGridView_Click();
+
+private:
+    void InitializeComponent();
+    void MyInitializeComponent();
+    void InitializeKeysDataTable();
+    void InitializeDataGridViewDataSources();
+    void documentReplaced();
+
+    std::unique_ptr<DialogService> m_ownDialogs;
+    DialogService *m_dialogs;
+    Document m_document;
+
+    QStandardItemModel *keysDataTable = nullptr;
+    RecordTableModel *macrosTableModel = nullptr;
+    RecordTableModel *textMessagesTableModel = nullptr;
+
+    QScrollArea *scrollArea = nullptr;
+    QLabel *macrosLabel = nullptr;
+    QLabel *textMessagesLabel = nullptr;
+    RecordGridView *macrosDataGridView = nullptr;
+    RecordGridView *textMessagesDataGridView = nullptr;
+
+    QAction *newToolStripMenuItem = nullptr;
+    QAction *openToolStripMenuItem = nullptr;
+    QAction *saveToolStripMenuItem = nullptr;
+    QAction *exitToolStripMenuItem = nullptr;
+    QAction *copyToolStripMenuItem = nullptr;
+    QAction *pasteToolStripMenuItem = nullptr;
+    QAction *helpToolStripMenuItem = nullptr;
+    QAction *releaseNotesToolStripMenuItem = nullptr;
+    QAction *aboutToolStripMenuItem = nullptr;
+};
+
+} // namespace OstrelMacroTextMessageUtility

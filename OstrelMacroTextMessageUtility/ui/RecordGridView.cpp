@@ -1,0 +1,309 @@
+#include "RecordGridView.h"
+
+#include "RecordTableModel.h"
+#include "model/Record.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScrollBar>
+
+namespace OstrelMacroTextMessageUtility {
+
+namespace {
+
+constexpr auto kEditTriggers = QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
+    | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed;
+
+bool isMenuKey(const QKeyEvent *key)
+{
+    return key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Paste);
+}
+
+bool isPlainLeftClick(const QEvent *event)
+{
+    if (!event || event->type() != QEvent::MouseButtonRelease)
+        return false;
+    const auto *mouse = static_cast<const QMouseEvent *>(event);
+    return mouse->button() == Qt::LeftButton && mouse->modifiers() == Qt::NoModifier;
+}
+
+void setUpRows(QTableView *view)
+{
+    QHeaderView *rows = view->verticalHeader();
+    rows->setMinimumSectionSize(RecordGridView::rowHeight);
+    rows->setDefaultSectionSize(RecordGridView::rowHeight);
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    QHeaderView *columns = view->horizontalHeader();
+    columns->setFixedHeight(RecordGridView::headerHeight);
+    columns->setHighlightSections(false);
+    columns->setStretchLastSection(false);
+    columns->setSectionsMovable(false);
+    view->setSortingEnabled(false);
+    view->setWordWrap(false);
+    view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    view->setSelectionBehavior(QAbstractItemView::SelectItems);
+    view->setEditTriggers(kEditTriggers);
+    view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+} // namespace
+
+RecordGridView::RecordGridView(QWidget *parent)
+    : QTableView(parent), m_frozen(new FrozenColumnsOverlay(this))
+{
+    setUpRows(this);
+    setTabKeyNavigation(true);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    verticalHeader()->setFixedWidth(rowHeaderWidth);
+    auto *delegate = new GridItemDelegate(this);
+    setItemDelegate(delegate);
+
+    setUpRows(m_frozen);
+    m_frozen->setItemDelegate(delegate);
+    m_frozen->setFocusPolicy(Qt::NoFocus);
+    m_frozen->setTabKeyNavigation(false);
+    m_frozen->verticalHeader()->hide();
+    m_frozen->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_frozen->setFrameShape(QFrame::NoFrame);
+    m_frozen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    viewport()->stackUnder(m_frozen);
+
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int column, int, int width) {
+                if (column < frozenColumnCount) {
+                    m_frozen->setColumnWidth(column, width);
+                    updateFrozenGeometry();
+                }
+            });
+    connect(m_frozen->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(),
+            &QAbstractSlider::setValue);
+    connect(verticalScrollBar(), &QAbstractSlider::valueChanged, m_frozen->verticalScrollBar(),
+            &QAbstractSlider::setValue);
+
+    for (QWidget *area : {viewport(), horizontalHeader()->viewport(), verticalHeader()->viewport(),
+                          m_frozen->viewport(), m_frozen->horizontalHeader()->viewport()})
+        area->installEventFilter(this);
+    if (auto *corner = findChild<QAbstractButton *>())
+        corner->installEventFilter(this);
+}
+
+QTableView *RecordGridView::frozenColumnsView() const
+{
+    return m_frozen;
+}
+
+void RecordGridView::setModel(QAbstractItemModel *model)
+{
+    for (const QMetaObject::Connection &connection : std::as_const(m_modelConnections))
+        disconnect(connection);
+    m_modelConnections.clear();
+
+    QTableView::setModel(model);
+    m_frozen->setModel(model);
+    m_frozen->setSelectionModel(selectionModel());
+    if (model) {
+        // Connected after the overlay's own header, so that hiding the unfrozen columns again
+        // comes after the header has shown every column of a reset or changed model.
+        const auto sync = [this] {
+            syncFrozenColumns();
+        };
+        m_modelConnections = {
+            connect(model, &QAbstractItemModel::modelReset, this, sync),
+            connect(model, &QAbstractItemModel::columnsInserted, this, sync),
+            connect(model, &QAbstractItemModel::columnsRemoved, this, sync),
+            connect(model, &QAbstractItemModel::columnsMoved, this, sync),
+            connect(model, &QAbstractItemModel::layoutChanged, this, sync),
+        };
+    }
+    syncFrozenColumns();
+}
+
+void RecordGridView::setSelectionModel(QItemSelectionModel *selectionModel)
+{
+    QTableView::setSelectionModel(selectionModel);
+    if (selectionModel && m_frozen->model() == selectionModel->model())
+        m_frozen->setSelectionModel(selectionModel);
+}
+
+void RecordGridView::syncFrozenColumns()
+{
+    const int columns = model() ? model()->columnCount(rootIndex()) : 0;
+    for (int column = 0; column < columns; ++column) {
+        m_frozen->setColumnHidden(column, column >= frozenColumnCount);
+        if (column < frozenColumnCount)
+            m_frozen->setColumnWidth(column, columnWidth(column));
+    }
+    updateFrozenGeometry();
+}
+
+int RecordGridView::frozenWidth() const
+{
+    const int columns
+        = model() ? std::min(frozenColumnCount, model()->columnCount(rootIndex())) : 0;
+    int width = 0;
+    for (int column = 0; column < columns; ++column)
+        width += isColumnHidden(column) ? 0 : columnWidth(column);
+    return width;
+}
+
+void RecordGridView::updateFrozenGeometry()
+{
+    const int left = (verticalHeader()->isHidden() ? 0 : verticalHeader()->width()) + frameWidth();
+    m_frozen->setGeometry(left, frameWidth(), frozenWidth(),
+                          viewport()->height() + horizontalHeader()->height());
+}
+
+void RecordGridView::resizeEvent(QResizeEvent *event)
+{
+    QTableView::resizeEvent(event);
+    updateFrozenGeometry();
+}
+
+void RecordGridView::updateGeometries()
+{
+    QTableView::updateGeometries();
+    updateFrozenGeometry();
+}
+
+void RecordGridView::scrollTo(const QModelIndex &index, ScrollHint hint)
+{
+    if (!index.isValid())
+        return;
+    QScrollBar *sideways = horizontalScrollBar();
+    const int sidewaysBefore = sideways->value();
+    QTableView::scrollTo(index, hint);
+    if (index.column() < frozenColumnCount) {
+        // A frozen cell is always in view: only the rows scroll.
+        sideways->setValue(sidewaysBefore);
+        return;
+    }
+    // Keep the cell clear of the overlay, not merely inside the viewport.
+    const int hiddenBehind = frozenWidth() - visualRect(index).left();
+    if (hiddenBehind > 0)
+        sideways->setValue(sideways->value() - hiddenBehind);
+}
+
+bool RecordGridView::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+{
+    // Frozen cells are edited where the user sees them: in the overlay.
+    if (index.isValid() && index.column() < frozenColumnCount)
+        return m_frozen->editFrozen(index, trigger, event);
+
+    const bool pickList = index.isValid() && index.column() == int(Column::Key);
+    // A plain click on a "Key" cell opens its pick list at once.
+    const bool clicked = pickList
+        && (trigger == DoubleClicked
+            || ((trigger == NoEditTriggers || trigger == SelectedClicked)
+                && isPlainLeftClick(event)));
+    if (!QTableView::edit(index, clicked ? AllEditTriggers : trigger, event))
+        return false;
+    if (clicked) {
+        if (auto *combo = qobject_cast<QComboBox *>(indexWidget(index)))
+            QMetaObject::invokeMethod(combo, &QComboBox::showPopup, Qt::QueuedConnection);
+    }
+    return true;
+}
+
+bool RecordGridView::event(QEvent *event)
+{
+    // The built-in copy takes only the current cell: let the window's Copy and Paste have the keys.
+    if (event->type() == QEvent::ShortcutOverride && isMenuKey(static_cast<QKeyEvent *>(event))) {
+        event->ignore();
+        return false;
+    }
+    return QTableView::event(event);
+}
+
+void RecordGridView::keyPressEvent(QKeyEvent *event)
+{
+    if (isMenuKey(event)) {
+        event->ignore();
+        return;
+    }
+    // Ctrl+Tab and Ctrl+Shift+Tab leave the grid for the next or previous control.
+    if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
+        && (event->modifiers() & Qt::ControlModifier)) {
+        const bool next = event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier);
+        QAbstractScrollArea::focusNextPrevChild(next);
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+bool RecordGridView::atEdgeCell(bool next) const
+{
+    const QModelIndex current = currentIndex();
+    if (!model() || !current.isValid())
+        return false;
+    const int rows = model()->rowCount(rootIndex());
+    const int columns = model()->columnCount(rootIndex());
+    return next ? current.row() == rows - 1 && current.column() == columns - 1
+                : current.row() == 0 && current.column() == 0;
+}
+
+bool RecordGridView::focusNextPrevChild(bool next)
+{
+    // Tab moves from cell to cell; after the last cell (or before the first) it leaves the grid.
+    if (atEdgeCell(next))
+        return QAbstractScrollArea::focusNextPrevChild(next);
+    return QTableView::focusNextPrevChild(next);
+}
+
+void RecordGridView::continueEditing(QAbstractItemDelegate::EndEditHint hint)
+{
+    const QModelIndex next = moveCursor(
+        hint == QAbstractItemDelegate::EditNextItem ? MoveNext : MovePrevious, Qt::NoModifier);
+    if (!next.isValid())
+        return;
+    selectionModel()->setCurrentIndex(next, QItemSelectionModel::ClearAndSelect);
+    if (next.flags() & Qt::ItemIsEditable)
+        edit(next);
+}
+
+bool RecordGridView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress)
+        emit mouseClicked();
+    return QTableView::eventFilter(watched, event);
+}
+
+FrozenColumnsOverlay::FrozenColumnsOverlay(RecordGridView *grid)
+    : QTableView(grid), m_grid(grid) { }
+
+void FrozenColumnsOverlay::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    const bool moveOn = hint == QAbstractItemDelegate::EditNextItem
+        || hint == QAbstractItemDelegate::EditPreviousItem;
+    const bool hadFocus = editor && editor->hasFocus();
+    // This view cannot move through the grid's other columns: the grid does that.
+    QTableView::closeEditor(editor, moveOn ? QAbstractItemDelegate::NoHint : hint);
+    if (hadFocus || moveOn)
+        m_grid->setFocus();
+    if (moveOn)
+        m_grid->continueEditing(hint);
+}
+
+QWidget *GridItemDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                                        const QModelIndex &index) const
+{
+    QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+    const QVariant limit = index.data(RecordTableModel::MaxLengthRole);
+    if (auto *line = qobject_cast<QLineEdit *>(editor); line && limit.isValid())
+        line->setMaxLength(limit.toInt());
+    return editor;
+}
+
+void GridItemDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    const auto *overlay = qobject_cast<const FrozenColumnsOverlay *>(option->widget);
+    if (overlay && overlay->grid()->hasFocus() && index == overlay->currentIndex())
+        option->state |= QStyle::State_HasFocus;
+}
+
+} // namespace OstrelMacroTextMessageUtility

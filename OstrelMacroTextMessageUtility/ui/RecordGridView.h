@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+namespace OstrelMacroTextMessageUtility {
+
+class FrozenColumnsOverlay;
+
+// One editing grid of a record table: cells selected one by one in any set, fixed rows, the first
+// two columns ("Number" and "Label") frozen when the grid scrolls sideways, Tab moving from cell
+// to cell and out of the grid after the last one, and Ctrl+C / Ctrl+V left to the window's menu.
+//
+// The frozen columns are a second table view laid over the grid's left edge that shares its model
+// and selection model. Everything that could let the two drift apart is handled here: hidden
+// columns after a model reset, edits of a frozen cell started from the grid, and keyboard moves
+// that would leave the current cell under the overlay.
+class RecordGridView : public QTableView
+{
+    Q_OBJECT
+
+public:
+    static constexpr int frozenColumnCount = 2;
+    static constexpr int rowHeight = 24;
+    static constexpr int headerHeight = 27;
+    static constexpr int rowHeaderWidth = 41;
+
+    explicit RecordGridView(QWidget *parent = nullptr);
+
+    using QTableView::edit;
+
+    void setModel(QAbstractItemModel *model) override;
+    void setSelectionModel(QItemSelectionModel *selectionModel) override;
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+
+    // The overlay that shows the frozen columns.
+    QTableView *frozenColumnsView() const;
+
+signals:
+    // A mouse button went down anywhere in the grid: cells, headers or frozen columns.
+    void mouseClicked();
+
+protected:
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void updateGeometries() override;
+
+private:
+    friend class FrozenColumnsOverlay;
+
+    // Tab or Shift+Tab left a frozen cell's editor: move on from the grid as Tab would.
+    void continueEditing(QAbstractItemDelegate::EndEditHint hint);
+    void syncFrozenColumns();
+    void updateFrozenGeometry();
+    int frozenWidth() const;
+    bool atEdgeCell(bool next) const;
+
+    FrozenColumnsOverlay *m_frozen;
+    QList<QMetaObject::Connection> m_modelConnections;
+};
+
+// The view laid over the frozen columns; it never takes the keyboard focus itself.
+class FrozenColumnsOverlay : public QTableView
+{
+    Q_OBJECT
+
+public:
+    explicit FrozenColumnsOverlay(RecordGridView *grid);
+
+    RecordGridView *grid() const { return m_grid; }
+    bool editFrozen(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+    {
+        return edit(index, trigger, event);
+    }
+
+protected:
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
+
+private:
+    RecordGridView *m_grid;
+};
+
+// The grids' default delegate: typing stops at the cell's limit, and frozen cells show the
+// keyboard focus of the grid they belong to.
+class GridItemDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
+};
+
+} // namespace OstrelMacroTextMessageUtility

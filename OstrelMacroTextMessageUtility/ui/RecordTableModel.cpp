@@ -1,0 +1,186 @@
+#include "RecordTableModel.h"
+
+#include "model/KeyTable.h"
+
+namespace OstrelMacroTextMessageUtility {
+
+namespace {
+
+QString toQString(const std::u16string &text)
+{
+    return QString::fromStdU16String(text);
+}
+
+// An index of this model's cells; invalid indexes are quietly not ours.
+bool isCell(const QAbstractItemModel &model, const QModelIndex &index)
+{
+    return index.isValid()
+        && model.checkIndex(index, QAbstractItemModel::CheckIndexOption::ParentIsInvalid);
+}
+
+Column columnOf(const QModelIndex &index)
+{
+    return static_cast<Column>(index.column());
+}
+
+} // namespace
+
+RecordTableModel::RecordTableModel(RecordTable &table, QObject *parent)
+    : QAbstractTableModel(parent), m_table(table)
+{ }
+
+int RecordTableModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : kRecordCount;
+}
+
+int RecordTableModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : kColumnCount;
+}
+
+QVariant RecordTableModel::data(const QModelIndex &index, int role) const
+{
+    if (!isCell(*this, index))
+        return {};
+    const Record &record = m_table.record(index.row());
+    const Column column = columnOf(index);
+
+    if (isFlagColumn(column)) {
+        if (role != Qt::CheckStateRole)
+            return {};
+        const std::optional<bool> &flag = *record.flag(column);
+        return int(flag.value_or(false) ? Qt::Checked : Qt::Unchecked);
+    }
+
+    switch (column) {
+    case Column::Number:
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            return record.number;
+        return {};
+    case Column::Label:
+    case Column::Content: {
+        const std::optional<std::u16string> &text
+            = column == Column::Label ? record.label : record.content;
+        if (role == MaxLengthRole)
+            return int(column == Column::Label ? kLabelLimit : kContentLimit);
+        if (role == Qt::EditRole)
+            return text ? toQString(*text) : QString();
+        if (role == Qt::DisplayRole && text)
+            return toQString(*text);
+        return {};
+    }
+    case Column::Key:
+        if (!record.key)
+            return {};
+        if (role == Qt::DisplayRole)
+            return toQString(keyDisplayText(*record.key));
+        if (role == Qt::EditRole)
+            return int(*record.key);
+        return {};
+    default:
+        return {};
+    }
+}
+
+QVariant RecordTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0
+        || section >= kColumnCount)
+        return {};
+    const auto column = static_cast<Column>(section);
+    // The macros grid spells the flag as the key cap does; the text messages grid as the field.
+    if (column == Column::NumLock && m_table.id() == TableId::Macros)
+        return QStringLiteral("Num Lock");
+    return QString::fromLatin1(columnName(column));
+}
+
+Qt::ItemFlags RecordTableModel::flags(const QModelIndex &index) const
+{
+    if (!isCell(*this, index))
+        return Qt::NoItemFlags;
+    const Column column = columnOf(index);
+    const Qt::ItemFlags base = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (column == Column::Number)
+        return base;
+    if (isFlagColumn(column))
+        return base | Qt::ItemIsUserCheckable;
+    return base | Qt::ItemIsEditable;
+}
+
+bool RecordTableModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (!isCell(*this, index))
+        return false;
+    const int position = index.row();
+    const Column column = columnOf(index);
+    SetStatus status = SetStatus::WrongKind;
+
+    if (isFlagColumn(column)) {
+        if (role != Qt::CheckStateRole)
+            return false;
+        status = m_table.setFlag(position, column, value.toInt() == Qt::Checked);
+    } else if (role != Qt::EditRole) {
+        return false;
+    } else if (column == Column::Label || column == Column::Content) {
+        const QString text = value.toString();
+        // Closing an editor without typing must not turn an unset text into a set empty one.
+        if (text == data(index, Qt::EditRole).toString())
+            return true;
+        status = column == Column::Label ? m_table.setLabel(position, text.toStdU16String())
+                                         : m_table.setContent(position, text.toStdU16String());
+    } else if (column == Column::Key) {
+        if (!value.isValid()) {
+            status = m_table.setKey(position, std::nullopt);
+        } else {
+            bool isNumber = false;
+            const int code = value.toInt(&isNumber);
+            if (isNumber && code >= 0 && code <= 0xFF)
+                status = m_table.setKey(position, std::uint8_t(code));
+        }
+    } else {
+        status = m_table.setField(position, index.column(), FieldValue(value.toInt()));
+    }
+
+    if (status != SetStatus::Stored) {
+        emit valueRefused(refusalMessage(FieldRef {m_table.id(), position, column}, status));
+        return false;
+    }
+    emit dataChanged(index, index);
+    return true;
+}
+
+void RecordTableModel::fieldsChanged(int firstRow, int firstColumn, int lastRow, int lastColumn)
+{
+    emit dataChanged(index(firstRow, firstColumn), index(lastRow, lastColumn));
+}
+
+void RecordTableModel::allFieldsChanged()
+{
+    fieldsChanged(0, 0, kRecordCount - 1, kColumnCount - 1);
+}
+
+QString refusalMessage(const FieldRef &cell, SetStatus status)
+{
+    QString reason;
+    switch (status) {
+    case SetStatus::TooLong:
+        reason = QStringLiteral("longer than %1 characters, not stored.")
+                     .arg(cell.column == Column::Label ? kLabelLimit : kContentLimit);
+        break;
+    case SetStatus::ReadOnly:
+        reason = QStringLiteral("cannot be changed.");
+        break;
+    case SetStatus::WrongKind:
+    case SetStatus::OutOfRange:
+    case SetStatus::Stored:
+        reason = QStringLiteral("not a value this column holds, not stored.");
+        break;
+    }
+    return QStringLiteral("%1, row %2, %3: %4")
+        .arg(QString::fromLatin1(tableCaption(cell.table)))
+        .arg(cell.position + 1)
+        .arg(QString::fromLatin1(columnName(cell.column)), reason);
+}
+
+} // namespace OstrelMacroTextMessageUtility

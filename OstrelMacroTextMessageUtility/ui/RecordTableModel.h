@@ -1,0 +1,52 @@
+#pragma once
+
+#include "model/RecordTable.h"
+
+#include <QAbstractTableModel>
+
+namespace OstrelMacroTextMessageUtility {
+
+// The grids' live view of one record table: nine columns in field order, fifty rows. The table
+// itself decides what may be stored; this adapter only translates between it and the views.
+//
+// Roles: DisplayRole shows texts, the number and the key's display text; EditRole gives texts
+// (an unset one as the empty text), the number and the key code (unset: invalid); CheckStateRole
+// gives and takes the flags (unset shows unticked); MaxLengthRole gives the typing limit of
+// "Label" and "Content".
+class RecordTableModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    enum Role { MaxLengthRole = Qt::UserRole + 1 };
+
+    explicit RecordTableModel(RecordTable &table, QObject *parent = nullptr);
+
+    RecordTable &table() { return m_table; }
+    const RecordTable &table() const { return m_table; }
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+
+    // A command changed the table behind the model's back (New, Open, Paste): one update for the
+    // rectangle of rows and columns it may have touched.
+    void fieldsChanged(int firstRow, int firstColumn, int lastRow, int lastColumn);
+    void allFieldsChanged();
+
+signals:
+    // An edit the table refused; the text says which cell and why.
+    void valueRefused(const QString &message);
+
+private:
+    RecordTable &m_table;
+};
+
+// One sentence about a refused value, naming its cell ("Macros, row 3, Label: ...").
+QString refusalMessage(const FieldRef &cell, SetStatus status);
+
+} // namespace OstrelMacroTextMessageUtility

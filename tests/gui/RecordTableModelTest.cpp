@@ -1,0 +1,219 @@
+#include "ui/RecordTableModel.h"
+
+#include "model/Document.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace OstrelMacroTextMessageUtility;
+
+Q_DECLARE_METATYPE(OstrelMacroTextMessageUtility::Column)
+Q_DECLARE_METATYPE(OstrelMacroTextMessageUtility::FieldValue)
+
+namespace {
+
+QString repeated(QChar c, int count)
+{
+    return QString(count, c);
+}
+
+} // namespace
+
+class RecordTableModelTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void passesTheModelTesterFreshEditedAndCleared();
+    void freshTablesShowNumbersAndNothingElse();
+    void headersNameTheFieldsWithEachGridsNumLock();
+    void onlyNumberIsReadOnlyAndFlagsAreCheckBoxes();
+    void setDataAsksTheTable_data();
+    void setDataAsksTheTable();
+    void refusalNamesTheCell();
+    void keyWithoutEntryShowsItsCode();
+    void commandsAnnounceOneRectangle();
+};
+
+void RecordTableModelTest::passesTheModelTesterFreshEditedAndCleared()
+{
+    Document document;
+    RecordTableModel model(document.textMessagesDataTable);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QVERIFY(model.setData(model.index(0, int(Column::Label)), QStringLiteral("CQ")));
+    QVERIFY(model.setData(model.index(1, int(Column::Key)), 0x3A));
+    QVERIFY(model.setData(model.index(2, int(Column::Key)), 0xF0));
+    QVERIFY(model.setData(model.index(3, int(Column::Ctrl)), int(Qt::Checked), Qt::CheckStateRole));
+    document.ClearDataTables();
+    model.allFieldsChanged();
+    QVERIFY(!QTest::currentTestFailed());
+}
+
+void RecordTableModelTest::freshTablesShowNumbersAndNothingElse()
+{
+    Document document;
+    for (RecordTable *table : {&document.macrosDataTable, &document.textMessagesDataTable}) {
+        RecordTableModel model(*table);
+        QCOMPARE(model.rowCount(), 50);
+        QCOMPARE(model.columnCount(), 9);
+        for (int row = 0; row < 50; ++row) {
+            QCOMPARE(model.index(row, 0).data().toInt(), row + 1);
+            for (const Column text : {Column::Label, Column::Content}) {
+                QCOMPARE(model.index(row, int(text)).data().toString(), QString());
+                QCOMPARE(model.index(row, int(text)).data(Qt::EditRole), QVariant(QString()));
+            }
+            for (int flag = int(Column::Ctrl); flag <= int(Column::NumLock); ++flag) {
+                QCOMPARE(model.index(row, flag).data(Qt::CheckStateRole).toInt(),
+                         int(Qt::Unchecked));
+                QVERIFY(!model.index(row, flag).data().isValid());
+            }
+            QVERIFY(!model.index(row, int(Column::Key)).data().isValid());
+            QVERIFY(!model.index(row, int(Column::Key)).data(Qt::EditRole).isValid());
+        }
+    }
+}
+
+void RecordTableModelTest::headersNameTheFieldsWithEachGridsNumLock()
+{
+    Document document;
+    RecordTableModel macros(document.macrosDataTable);
+    RecordTableModel textMessages(document.textMessagesDataTable);
+    const QStringList common = {QStringLiteral("Number"),
+                                QStringLiteral("Label"),
+                                QStringLiteral("Ctrl"),
+                                QStringLiteral("Alt"),
+                                QStringLiteral("Shift"),
+                                QStringLiteral("GUI"),
+                                QString(),
+                                QStringLiteral("Key"),
+                                QStringLiteral("Content")};
+    for (int column = 0; column < 9; ++column) {
+        if (column == int(Column::NumLock))
+            continue;
+        QCOMPARE(macros.headerData(column, Qt::Horizontal).toString(), common[column]);
+        QCOMPARE(textMessages.headerData(column, Qt::Horizontal).toString(), common[column]);
+    }
+    QCOMPARE(macros.headerData(int(Column::NumLock), Qt::Horizontal).toString(),
+             QStringLiteral("Num Lock"));
+    QCOMPARE(textMessages.headerData(int(Column::NumLock), Qt::Horizontal).toString(),
+             QStringLiteral("NumLock"));
+}
+
+void RecordTableModelTest::onlyNumberIsReadOnlyAndFlagsAreCheckBoxes()
+{
+    Document document;
+    RecordTableModel model(document.macrosDataTable);
+    const Qt::ItemFlags cell = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    QCOMPARE(model.flags(model.index(7, int(Column::Number))), cell);
+    for (const Column column : {Column::Label, Column::Key, Column::Content})
+        QCOMPARE(model.flags(model.index(7, int(column))), cell | Qt::ItemIsEditable);
+    for (int flag = int(Column::Ctrl); flag <= int(Column::NumLock); ++flag)
+        QCOMPARE(model.flags(model.index(7, flag)), cell | Qt::ItemIsUserCheckable);
+    QVERIFY(!model.setData(model.index(7, int(Column::Number)), 12));
+    QCOMPARE(document.macrosDataTable.record(7).number, 8);
+}
+
+void RecordTableModelTest::setDataAsksTheTable_data()
+{
+    QTest::addColumn<Column>("column");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<FieldValue>("field");
+    QTest::addColumn<bool>("announced"); // one dataChanged for the cell
+
+    const int edit = Qt::EditRole;
+    const int check = Qt::CheckStateRole;
+    QTest::newRow("label of 9") << Column::Label << edit << QVariant(repeated(u'L', 9)) << true
+                                << FieldValue(std::u16string(9, u'L')) << true;
+    QTest::newRow("label of 10 refused")
+        << Column::Label << edit << QVariant(repeated(u'L', 10)) << false << FieldValue() << false;
+    QTest::newRow("content of 93") << Column::Content << edit << QVariant(repeated(u'c', 93))
+                                   << true << FieldValue(std::u16string(93, u'c')) << true;
+    QTest::newRow("content of 94 refused")
+        << Column::Content << edit << QVariant(repeated(u'c', 94)) << false << FieldValue()
+        << false;
+    QTest::newRow("empty text on an unset field keeps it unset")
+        << Column::Content << edit << QVariant(QString()) << true << FieldValue() << false;
+    QTest::newRow("ticked") << Column::Ctrl << check << QVariant(int(Qt::Checked)) << true
+                            << FieldValue(true) << true;
+    QTest::newRow("unticked") << Column::NumLock << check << QVariant(int(Qt::Unchecked)) << true
+                              << FieldValue(false) << true;
+    QTest::newRow("flag by edit role refused")
+        << Column::Gui << edit << QVariant(true) << false << FieldValue() << false;
+    QTest::newRow("key code") << Column::Key << edit << QVariant(0x3A) << true
+                              << FieldValue(KeyCode {0x3A}) << true;
+    QTest::newRow("empty-named key is code 0")
+        << Column::Key << edit << QVariant(0) << true << FieldValue(KeyCode {0}) << true;
+    QTest::newRow("code without entry")
+        << Column::Key << edit << QVariant(0xE0) << true << FieldValue(KeyCode {0xE0}) << true;
+    QTest::newRow("no code unsets")
+        << Column::Key << edit << QVariant() << true << FieldValue() << true;
+    QTest::newRow("code out of range refused")
+        << Column::Key << edit << QVariant(256) << false << FieldValue() << false;
+    QTest::newRow("key name refused")
+        << Column::Key << edit << QVariant(QStringLiteral("Keyboard F1")) << false << FieldValue()
+        << false;
+}
+
+void RecordTableModelTest::setDataAsksTheTable()
+{
+    QFETCH(Column, column);
+    QFETCH(int, role);
+    QFETCH(QVariant, value);
+    QFETCH(bool, stored);
+    QFETCH(FieldValue, field);
+    QFETCH(bool, announced);
+
+    Document document;
+    RecordTableModel model(document.macrosDataTable);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    const QModelIndex index = model.index(4, int(column));
+    QCOMPARE(model.setData(index, value, role), stored);
+    QCOMPARE(document.macrosDataTable.field(4, int(column)), std::optional<FieldValue>(field));
+    QCOMPARE(changed.count(), announced ? 1 : 0);
+    if (announced) {
+        QCOMPARE(changed[0][0].toModelIndex(), index);
+        QCOMPARE(changed[0][1].toModelIndex(), index);
+    }
+}
+
+void RecordTableModelTest::refusalNamesTheCell()
+{
+    Document document;
+    RecordTableModel model(document.textMessagesDataTable);
+    QSignalSpy refused(&model, &RecordTableModel::valueRefused);
+    QVERIFY(!model.setData(model.index(2, int(Column::Label)), repeated(u'x', 10)));
+    QCOMPARE(refused.count(), 1);
+    QCOMPARE(refused[0][0].toString(),
+             QStringLiteral("Text Messages, row 3, Label: longer than 9 characters, not stored."));
+}
+
+void RecordTableModelTest::keyWithoutEntryShowsItsCode()
+{
+    Document document;
+    RecordTableModel model(document.macrosDataTable);
+    document.macrosDataTable.setKey(0, 0x39);
+    document.macrosDataTable.setKey(1, 0x3A);
+    document.macrosDataTable.setKey(2, 0);
+    QCOMPARE(model.index(0, int(Column::Key)).data().toString(),
+             QStringLiteral("0x39 (not in key list)"));
+    QCOMPARE(model.index(1, int(Column::Key)).data().toString(), QStringLiteral("Keyboard F1"));
+    QCOMPARE(model.index(2, int(Column::Key)).data().toString(), QString());
+    QCOMPARE(model.index(0, int(Column::Key)).data(Qt::EditRole).toInt(), 0x39);
+}
+
+void RecordTableModelTest::commandsAnnounceOneRectangle()
+{
+    Document document;
+    RecordTableModel model(document.macrosDataTable);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    model.allFieldsChanged();
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed[0][0].toModelIndex(), model.index(0, 0));
+    QCOMPARE(changed[0][1].toModelIndex(), model.index(49, 8));
+}
+
+QTEST_MAIN(RecordTableModelTest)
+#include "RecordTableModelTest.moc"

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "ui/DialogService.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Answers the main window's file dialogs from a script and records every question, message and
+// beep, so GUI tests never open a real modal dialog.
+class ScriptedDialogs final : public OstrelMacroTextMessageUtility::DialogService
+{
+public:
+    struct FileQuestion
+    {
+        QString caption;
+        QString directory;
+        QString filter;
+    };
+    struct Message
+    {
+        QString title;
+        QString text;
+    };
+
+    QStringList openAnswers; // taken from the front; an empty answer is a cancel
+    QStringList saveAnswers;
+    QList<FileQuestion> openQuestions;
+    QList<FileQuestion> saveQuestions;
+    QList<Message> errors;
+    int beeps = 0;
+
+    QString getOpenFileName(QWidget *, const QString &caption, const QString &directory,
+                            const QString &filter) override
+    {
+        openQuestions.append({caption, directory, filter});
+        return openAnswers.isEmpty() ? QString() : openAnswers.takeFirst();
+    }
+    QString getSaveFileName(QWidget *, const QString &caption, const QString &directory,
+                            const QString &filter) override
+    {
+        saveQuestions.append({caption, directory, filter});
+        return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
+    }
+    void showError(QWidget *, const QString &title, const QString &text) override
+    {
+        errors.append({title, text});
+    }
+    void beep() override { ++beeps; }
+};
