@@ -1,8 +1,11 @@
 #include "KeyPickListDelegate.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace OstrelMacroTextMessageUtility {
@@ -10,6 +13,75 @@ namespace OstrelMacroTextMessageUtility {
 namespace {
 
 constexpr int kArrowWidth = 16;
+
+// A closed or open pick list that finds a key by the first letters of its name, spaces included
+// ("Keypad 5"), or of any word in it ("F1" finds "Keyboard F1"). Keys typed further apart than
+// the platform's keyboard input interval start a new search.
+class KeyPickList : public QComboBox
+{
+public:
+    explicit KeyPickList(QWidget *parent) : QComboBox(parent) { }
+
+    void attachToOpenList() { view()->installEventFilter(this); }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (!search(event))
+            QComboBox::keyPressEvent(event);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == view() && event->type() == QEvent::KeyPress
+            && search(static_cast<QKeyEvent *>(event)))
+            return true;
+        return QComboBox::eventFilter(watched, event);
+    }
+
+private:
+    bool search(const QKeyEvent *event)
+    {
+        const QString text = event->text();
+        if (text.isEmpty() || !text.at(0).isPrint()
+            || (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)))
+            return false;
+        const bool continuing
+            = m_typing.isValid() && m_typing.elapsed() < QApplication::keyboardInputInterval();
+        // A space that starts nothing opens the list, as in any other combo box.
+        if (!continuing && text == QStringLiteral(" "))
+            return false;
+        m_typed = continuing ? m_typed + text : text;
+        m_typing.start();
+        const int row = findRow(m_typed);
+        if (row >= 0) {
+            setCurrentIndex(row);
+            if (view()->isVisible())
+                view()->setCurrentIndex(model()->index(row, modelColumn(), rootModelIndex()));
+        }
+        return true;
+    }
+
+    int findRow(const QString &typed) const
+    {
+        for (int row = 0; row < count(); ++row) {
+            if (itemText(row).startsWith(typed, Qt::CaseInsensitive))
+                return row;
+        }
+        for (int row = 0; row < count(); ++row) {
+            const QString name = itemText(row);
+            for (qsizetype space = name.indexOf(u' '); space >= 0;
+                 space = name.indexOf(u' ', space + 1)) {
+                if (QStringView(name).mid(space + 1).startsWith(typed, Qt::CaseInsensitive))
+                    return row;
+            }
+        }
+        return -1;
+    }
+
+    QString m_typed;
+    QElapsedTimer m_typing;
+};
 
 } // namespace
 
@@ -20,10 +92,11 @@ KeyPickListDelegate::KeyPickListDelegate(QAbstractItemModel *keysDataTable, QObj
 QWidget *KeyPickListDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
                                            const QModelIndex &) const
 {
-    auto *combo = new QComboBox(parent);
+    auto *combo = new KeyPickList(parent);
     combo->setModel(m_keys);
     combo->setModelColumn(keysKeyColumn);
     combo->setMaxVisibleItems(20);
+    combo->attachToOpenList();
     // A name picked from the open list is the user's answer: store it and leave the cell.
     connect(combo, &QComboBox::activated, this, [this, combo] {
         auto *self = const_cast<KeyPickListDelegate *>(this);

@@ -20,6 +20,13 @@
 
 #include <array>
 
+// The icons are compiled into this static library; register them before the first use, since
+// the linker may drop a resource object nothing refers to.
+static void initializeUiResources()
+{
+    Q_INIT_RESOURCE(ui_resources);
+}
+
 namespace OstrelMacroTextMessageUtility {
 
 namespace {
@@ -68,6 +75,7 @@ QLabel *makeCaption(const QString &text, int top, QWidget *parent)
 
 QIcon programIcon()
 {
+    initializeUiResources();
     QIcon icon;
     for (const int size : {16, 32, 48, 256})
         icon.addFile(QStringLiteral(":/icons/program-icon-%1.png").arg(size), QSize(size, size));

@@ -33,11 +33,11 @@ bool isPlainLeftClick(const QEvent *event)
 void setUpRows(QTableView *view)
 {
     QHeaderView *rows = view->verticalHeader();
-    rows->setMinimumSectionSize(RecordGridView::rowHeight);
-    rows->setDefaultSectionSize(RecordGridView::rowHeight);
+    rows->setMinimumSectionSize(RecordGridView::designRowHeight);
+    rows->setDefaultSectionSize(RecordGridView::designRowHeight);
     rows->setSectionResizeMode(QHeaderView::Fixed);
     QHeaderView *columns = view->horizontalHeader();
-    columns->setFixedHeight(RecordGridView::headerHeight);
+    columns->setFixedHeight(RecordGridView::designHeaderHeight);
     columns->setHighlightSections(false);
     columns->setStretchLastSection(false);
     columns->setSectionsMovable(false);
@@ -59,12 +59,12 @@ RecordGridView::RecordGridView(QWidget *parent)
     setUpRows(this);
     setTabKeyNavigation(true);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    verticalHeader()->setFixedWidth(rowHeaderWidth);
-    auto *delegate = new GridItemDelegate(this);
-    setItemDelegate(delegate);
+    verticalHeader()->setFixedWidth(designRowHeaderWidth);
+    setItemDelegate(new GridItemDelegate(this));
 
     setUpRows(m_frozen);
-    m_frozen->setItemDelegate(delegate);
+    // Each view its own delegate: a delegate's commit and close signals go to every view using it.
+    m_frozen->setItemDelegate(new GridItemDelegate(m_frozen));
     m_frozen->setFocusPolicy(Qt::NoFocus);
     m_frozen->setTabKeyNavigation(false);
     m_frozen->verticalHeader()->hide();

@@ -21,9 +21,9 @@ class RecordGridView : public QTableView
 
 public:
     static constexpr int frozenColumnCount = 2;
-    static constexpr int rowHeight = 24;
-    static constexpr int headerHeight = 27;
-    static constexpr int rowHeaderWidth = 41;
+    static constexpr int designRowHeight = 24;
+    static constexpr int designHeaderHeight = 27;
+    static constexpr int designRowHeaderWidth = 41;
 
     explicit RecordGridView(QWidget *parent = nullptr);
 

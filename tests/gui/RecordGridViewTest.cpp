@@ -1,0 +1,482 @@
+#include "ScriptedDialogs.h"
+
+#include "model/Document.h"
+#include "model/KeyTable.h"
+#include "ui/MyForm.h"
+#include "ui/RecordGridView.h"
+#include "ui/RecordTableModel.h"
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTest>
+
+using namespace OstrelMacroTextMessageUtility;
+
+namespace {
+
+const int kDesignWidths[] = {65, 100, 37, 31, 42, 41, 78, 200, 1217};
+
+// Types as a user does: the first key goes to the grid (which opens the editor), the rest to
+// whatever has the focus then.
+void typeInto(QWidget *grid, const QString &text)
+{
+    QWidget *target = grid;
+    for (const QChar c : text) {
+        QTest::keyClick(target, c.toLatin1());
+        target = QApplication::focusWidget();
+    }
+}
+
+QStringList visibleColumns(const QTableView *view)
+{
+    QStringList shown;
+    for (int column = 0; column < view->model()->columnCount(); ++column) {
+        if (!view->isColumnHidden(column))
+            shown << view->model()->headerData(column, Qt::Horizontal).toString();
+    }
+    return shown;
+}
+
+} // namespace
+
+class RecordGridViewTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    // Editing in the main window's grids.
+    void typingStopsAtTheLimit_data();
+    void typingStopsAtTheLimit();
+    void numberCannotBeEdited();
+    void oneEditIsOneUpdate();
+    void checkBoxesTickAndUntick();
+    void keyPickListShowsTheNamesInTableOrder();
+    void keyPickListStoresTheChosenCode();
+    void keyPickListFindsANameByTyping_data();
+    void keyPickListFindsANameByTyping();
+    void keyPickListShowsACodeWithoutEntryAndKeepsIt();
+    void tabLeavesAFrozenEditorForTheNextColumn();
+
+    // The frozen columns.
+    void frozenColumnsStayTheOnlyOnesInTheOverlay();
+    void overlayCoversTheFrozenColumnsAndScrollsWithTheRows();
+    void keyboardMovesKeepTheCurrentCellClearOfTheOverlay_data();
+    void keyboardMovesKeepTheCurrentCellClearOfTheOverlay();
+    void editorsOpenWhereTheyCanBeSeen();
+    void modelTesterOverTheBoundModel();
+
+private:
+    RecordGridView *macrosGrid() const;
+    RecordGridView *makeNarrowGrid();
+
+    std::unique_ptr<ScriptedDialogs> m_dialogs;
+    std::unique_ptr<MyForm> m_form;
+    std::unique_ptr<Document> m_document;
+    std::unique_ptr<RecordTableModel> m_model;
+    std::unique_ptr<RecordGridView> m_grid;
+};
+
+void RecordGridViewTest::init()
+{
+    m_dialogs = std::make_unique<ScriptedDialogs>();
+    m_form = std::make_unique<MyForm>(m_dialogs.get());
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+}
+
+void RecordGridViewTest::cleanup()
+{
+    m_grid.reset();
+    m_model.reset();
+    m_document.reset();
+    m_form.reset();
+    m_dialogs.reset();
+}
+
+RecordGridView *RecordGridViewTest::macrosGrid() const
+{
+    return m_form->findChild<RecordGridView *>(QStringLiteral("macrosDataGridView"));
+}
+
+// A grid narrower than its columns, so it has to scroll sideways.
+RecordGridView *RecordGridViewTest::makeNarrowGrid()
+{
+    m_form.reset();
+    m_document = std::make_unique<Document>();
+    m_model = std::make_unique<RecordTableModel>(m_document->macrosDataTable);
+    m_grid = std::make_unique<RecordGridView>();
+    m_grid->setModel(m_model.get());
+    for (int column = 0; column < 9; ++column)
+        m_grid->setColumnWidth(column, kDesignWidths[column]);
+    m_grid->resize(700, 300);
+    m_grid->show();
+    if (!QTest::qWaitForWindowActive(m_grid.get()))
+        return nullptr;
+    m_grid->setFocus();
+    return m_grid.get();
+}
+
+void RecordGridViewTest::typingStopsAtTheLimit_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("limit");
+    QTest::newRow("label") << int(Column::Label) << 9;
+    QTest::newRow("content") << int(Column::Content) << 93;
+}
+
+void RecordGridViewTest::typingStopsAtTheLimit()
+{
+    QFETCH(int, column);
+    QFETCH(int, limit);
+    RecordGridView *grid = macrosGrid();
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(6, column));
+    QString typed;
+    for (int i = 0; i < limit + 5; ++i)
+        typed += QChar(u'a' + i % 26);
+
+    typeInto(grid, typed);
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    QVERIFY(editor);
+    QCOMPARE(editor->text(), typed.left(limit));
+    QTest::keyClick(editor, Qt::Key_Return);
+
+    QTRY_COMPARE(grid->model()->index(6, column).data().toString(), typed.left(limit));
+    const Record &record = m_form->document().macrosDataTable.record(6);
+    QCOMPARE(column == int(Column::Label) ? record.label : record.content,
+             typed.left(limit).toStdU16String());
+}
+
+void RecordGridViewTest::numberCannotBeEdited()
+{
+    RecordGridView *grid = macrosGrid();
+    grid->setFocus();
+    const QModelIndex number = grid->model()->index(4, int(Column::Number));
+    grid->setCurrentIndex(number);
+    QTest::keyClicks(grid, QStringLiteral("12"));
+    QTest::keyClick(grid, Qt::Key_F2);
+    QTableView *frozen = grid->frozenColumnsView();
+    QTest::mouseDClick(frozen->viewport(), Qt::LeftButton, {}, frozen->visualRect(number).center());
+    QVERIFY(!qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+    QVERIFY(!grid->indexWidget(number));
+    QVERIFY(!frozen->indexWidget(number));
+    QCOMPARE(number.data().toInt(), 5);
+}
+
+void RecordGridViewTest::oneEditIsOneUpdate()
+{
+    RecordGridView *grid = macrosGrid();
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, int(Column::Content)));
+    QSignalSpy changed(grid->model(), &QAbstractItemModel::dataChanged);
+    typeInto(grid, QStringLiteral("hello"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_COMPARE(changed.count(), 1);
+    QCOMPARE(changed[0][0].toModelIndex(), grid->model()->index(0, int(Column::Content)));
+}
+
+void RecordGridViewTest::checkBoxesTickAndUntick()
+{
+    RecordGridView *grid = macrosGrid();
+    const QModelIndex ctrl = grid->model()->index(2, int(Column::Ctrl));
+    QStyleOptionViewItem option;
+    option.initFrom(grid);
+    option.rect = grid->visualRect(ctrl);
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const QPoint box = grid->style()
+                           ->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, grid)
+                           .center();
+
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, box);
+    QCOMPARE(m_form->document().macrosDataTable.record(2).ctrl, true);
+    QCOMPARE(ctrl.data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, box);
+    QCOMPARE(m_form->document().macrosDataTable.record(2).ctrl, false);
+
+    // The space bar ticks the current cell's box too.
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(2, int(Column::Shift)));
+    QTest::keyClick(grid, Qt::Key_Space);
+    QCOMPARE(m_form->document().macrosDataTable.record(2).shift, true);
+}
+
+void RecordGridViewTest::keyPickListShowsTheNamesInTableOrder()
+{
+    RecordGridView *grid = macrosGrid();
+    const QModelIndex key = grid->model()->index(8, int(Column::Key));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(key).center());
+    auto *combo = qobject_cast<QComboBox *>(grid->indexWidget(key));
+    QVERIFY(combo);
+    QTRY_VERIFY(combo->view()->isVisible()); // one click opens the list
+    QCOMPARE(combo->count(), 150);
+    for (int i = 0; i < 150; ++i) {
+        const std::string_view name = keyCodeDropDown[std::size_t(i)].name;
+        QCOMPARE(combo->itemText(i), QString::fromLatin1(name.data(), qsizetype(name.size())));
+    }
+    QCOMPARE(combo->currentIndex(), -1); // an unset key selects no name
+}
+
+void RecordGridViewTest::keyPickListStoresTheChosenCode()
+{
+    RecordGridView *grid = macrosGrid();
+    const QModelIndex key = grid->model()->index(8, int(Column::Key));
+    const struct
+    {
+        QString name;
+        std::uint8_t code;
+    } choices[] = {{QStringLiteral("Keyboard F1"), 0x3A},
+                   {QStringLiteral("Keyboard Return"), 0x9E},
+                   {QString(), 0x00}};
+    for (const auto &choice : choices) {
+        // A click right after an editor closed counts as the click that closed it.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(key).center());
+        auto *combo = qobject_cast<QComboBox *>(grid->indexWidget(key));
+        QVERIFY(combo);
+        QTRY_VERIFY(combo->view()->isVisible());
+        const int row = combo->findText(choice.name, Qt::MatchExactly);
+        QVERIFY(row >= 0);
+        combo->view()->setCurrentIndex(combo->model()->index(row, 1));
+        QTest::keyClick(combo->view(), Qt::Key_Return);
+        QTRY_VERIFY(!grid->indexWidget(key));
+        QCOMPARE(m_form->document().macrosDataTable.record(8).key, choice.code);
+        QCOMPARE(key.data().toString(), choice.name);
+    }
+}
+
+void RecordGridViewTest::keyPickListFindsANameByTyping_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("openListFirst");
+    QTest::addColumn<QString>("found");
+    QTest::addColumn<int>("code");
+    QTest::newRow("whole name with spaces")
+        << QStringLiteral("Keypad 5") << false << QStringLiteral("Keypad 5") << 0x5D;
+    QTest::newRow("any letter case")
+        << QStringLiteral("keyboard pa") << false << QStringLiteral("Keyboard Pause") << 0x48;
+    QTest::newRow("a later word") << QStringLiteral("F11") << false
+                                  << QStringLiteral("Keyboard F11") << 0x44;
+    QTest::newRow("in the open list")
+        << QStringLiteral("Keyboard Home") << true << QStringLiteral("Keyboard Home") << 0x4A;
+}
+
+void RecordGridViewTest::keyPickListFindsANameByTyping()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, openListFirst);
+    QFETCH(QString, found);
+    QFETCH(int, code);
+    RecordGridView *grid = macrosGrid();
+    grid->setFocus();
+    const QModelIndex key = grid->model()->index(12, int(Column::Key));
+    grid->setCurrentIndex(key);
+    // Typing into the grid opens the pick list's editor with the first letter.
+    QTest::keyClick(grid, openListFirst ? Qt::Key_F2 : Qt::Key(typed.at(0).toUpper().unicode()), {},
+                    0);
+    auto *combo = qobject_cast<QComboBox *>(grid->indexWidget(key));
+    QVERIFY(combo);
+    if (openListFirst) {
+        QTest::keyClick(combo, Qt::Key_Down, Qt::AltModifier);
+        QTRY_VERIFY(combo->view()->isVisible());
+    }
+    QWidget *target = openListFirst ? static_cast<QWidget *>(combo->view()) : combo;
+    QTest::keyClicks(target, openListFirst ? typed : typed.mid(1));
+    if (openListFirst)
+        QCOMPARE(combo->view()->currentIndex().data().toString(), found);
+    else
+        QCOMPARE(combo->currentText(), found);
+    QTest::keyClick(target, Qt::Key_Return);
+    QTRY_COMPARE(m_form->document().macrosDataTable.record(12).key, std::uint8_t(code));
+}
+
+void RecordGridViewTest::keyPickListShowsACodeWithoutEntryAndKeepsIt()
+{
+    m_form->document().macrosDataTable.setKey(20, 0x39);
+    RecordGridView *grid = macrosGrid();
+    const QModelIndex key = grid->model()->index(20, int(Column::Key));
+    QCOMPARE(key.data().toString(), QStringLiteral("0x39 (not in key list)"));
+    grid->setFocus();
+    grid->setCurrentIndex(key);
+    QTest::keyClick(grid, Qt::Key_F2);
+    auto *combo = qobject_cast<QComboBox *>(grid->indexWidget(key));
+    QVERIFY(combo);
+    QCOMPARE(combo->currentIndex(), -1);
+    QCOMPARE(combo->placeholderText(), QStringLiteral("0x39 (not in key list)"));
+    QTest::keyClick(combo, Qt::Key_Return); // nothing chosen: nothing changes
+    QTRY_VERIFY(!grid->indexWidget(key));
+    QCOMPARE(m_form->document().macrosDataTable.record(20).key, std::uint8_t(0x39));
+}
+
+void RecordGridViewTest::tabLeavesAFrozenEditorForTheNextColumn()
+{
+    RecordGridView *grid = macrosGrid();
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(3, int(Column::Label)));
+    typeInto(grid, QStringLiteral("CQ"));
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    QVERIFY(editor);
+    QCOMPARE(editor->parentWidget(), grid->frozenColumnsView()->viewport());
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QTRY_COMPARE(m_form->document().macrosDataTable.record(3).label, u"CQ");
+    QCOMPARE(grid->currentIndex(), grid->model()->index(3, int(Column::Ctrl)));
+    QCOMPARE(QApplication::focusWidget(), grid);
+
+    // Shift+Tab from "Ctrl" goes back into "Label" and edits it where it is seen.
+    grid->setCurrentIndex(grid->model()->index(3, int(Column::Content)));
+    typeInto(grid, QStringLiteral("x"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QTRY_COMPARE(grid->currentIndex(), grid->model()->index(3, int(Column::Key)));
+}
+
+void RecordGridViewTest::frozenColumnsStayTheOnlyOnesInTheOverlay()
+{
+    m_form.reset();
+    RecordGridView grid;
+    QStandardItemModel model(5, 9);
+    const QStringList headers = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                                 QStringLiteral("D"), QStringLiteral("E"), QStringLiteral("F"),
+                                 QStringLiteral("G"), QStringLiteral("H"), QStringLiteral("I")};
+    model.setHorizontalHeaderLabels(headers);
+    grid.setModel(&model);
+    const QStringList frozen = {QStringLiteral("A"), QStringLiteral("B")};
+    QCOMPARE(visibleColumns(grid.frozenColumnsView()), frozen);
+
+    model.clear(); // a reset shows every column again in a plain view
+    model.setRowCount(5);
+    model.setHorizontalHeaderLabels(headers);
+    QCOMPARE(visibleColumns(grid.frozenColumnsView()), frozen);
+
+    model.setColumnCount(12); // appended columns
+    QCOMPARE(visibleColumns(grid.frozenColumnsView()), frozen);
+
+    model.insertColumn(0);
+    model.setHorizontalHeaderItem(0, new QStandardItem(QStringLiteral("new")));
+    QCOMPARE(visibleColumns(grid.frozenColumnsView()),
+             (QStringList {QStringLiteral("new"), QStringLiteral("A")}));
+    model.removeColumns(0, 2);
+    QCOMPARE(visibleColumns(grid.frozenColumnsView()),
+             (QStringList {QStringLiteral("B"), QStringLiteral("C")}));
+
+    QStandardItemModel other(3, 9);
+    other.setHorizontalHeaderLabels(headers);
+    grid.setModel(&other);
+    QCOMPARE(visibleColumns(grid.frozenColumnsView()), frozen);
+    QCOMPARE(grid.frozenColumnsView()->selectionModel(), grid.selectionModel());
+}
+
+void RecordGridViewTest::overlayCoversTheFrozenColumnsAndScrollsWithTheRows()
+{
+    RecordGridView *grid = makeNarrowGrid();
+    QVERIFY(grid);
+    QTableView *frozen = grid->frozenColumnsView();
+    QCOMPARE(frozen->geometry().left(), grid->verticalHeader()->width() + grid->frameWidth());
+    QCOMPARE(frozen->width(), 65 + 100);
+    QCOMPARE(frozen->columnWidth(0), 65);
+    QCOMPARE(frozen->columnWidth(1), 100);
+    QCOMPARE(frozen->horizontalHeader()->height(), grid->horizontalHeader()->height());
+
+    grid->setCurrentIndex(grid->model()->index(40, int(Column::Content)));
+    QVERIFY(grid->verticalScrollBar()->value() > 0);
+    QVERIFY(grid->horizontalScrollBar()->value() > 0);
+    QCOMPARE(frozen->rowAt(0), grid->rowAt(0));
+    QCOMPARE(frozen->verticalScrollBar()->value(), grid->verticalScrollBar()->value());
+}
+
+void RecordGridViewTest::keyboardMovesKeepTheCurrentCellClearOfTheOverlay_data()
+{
+    QTest::addColumn<int>("startColumn");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Home") << 8 << int(Qt::Key_Home) << int(Qt::NoModifier);
+    QTest::newRow("Ctrl+Home") << 8 << int(Qt::Key_Home) << int(Qt::ControlModifier);
+    QTest::newRow("Tab from Label") << 1 << int(Qt::Key_Tab) << int(Qt::NoModifier);
+    QTest::newRow("Right from Label") << 1 << int(Qt::Key_Right) << int(Qt::NoModifier);
+    QTest::newRow("Left to Key") << 8 << int(Qt::Key_Left) << int(Qt::NoModifier);
+    QTest::newRow("Shift+Tab to Key") << 8 << int(Qt::Key_Backtab) << int(Qt::ShiftModifier);
+    QTest::newRow("Tab wraps to next row") << 8 << int(Qt::Key_Tab) << int(Qt::NoModifier);
+    QTest::newRow("End") << 2 << int(Qt::Key_End) << int(Qt::NoModifier);
+    QTest::newRow("Page Down") << 2 << int(Qt::Key_PageDown) << int(Qt::NoModifier);
+}
+
+void RecordGridViewTest::keyboardMovesKeepTheCurrentCellClearOfTheOverlay()
+{
+    QFETCH(int, startColumn);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    RecordGridView *grid = makeNarrowGrid();
+    QVERIFY(grid);
+    // Scrolled to the far right first, so that every column has been under the overlay.
+    grid->setCurrentIndex(grid->model()->index(10, int(Column::Content)));
+    grid->setCurrentIndex(grid->model()->index(10, startColumn));
+    QTest::keyClick(grid, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    const QModelIndex current = grid->currentIndex();
+    QVERIFY(current.isValid());
+    const QRect cell = grid->visualRect(current);
+    if (current.column() >= RecordGridView::frozenColumnCount) {
+        QVERIFY2(
+            cell.left() >= grid->frozenColumnsView()->width(),
+            qPrintable(QStringLiteral("column %1 at %2").arg(current.column()).arg(cell.left())));
+    } else {
+        QVERIFY(grid->frozenColumnsView()->visualRect(current).intersects(
+            grid->frozenColumnsView()->viewport()->rect()));
+    }
+    QVERIFY(cell.top() >= 0 && cell.bottom() <= grid->viewport()->height());
+}
+
+void RecordGridViewTest::editorsOpenWhereTheyCanBeSeen()
+{
+    RecordGridView *grid = makeNarrowGrid();
+    QVERIFY(grid);
+    QTableView *frozen = grid->frozenColumnsView();
+    grid->setCurrentIndex(grid->model()->index(5, int(Column::Content)));
+    QVERIFY(grid->horizontalScrollBar()->value() > 0);
+
+    // A cell beside the overlay.
+    const QModelIndex key = grid->model()->index(5, int(Column::Key));
+    grid->setCurrentIndex(key);
+    QTest::keyClick(grid, Qt::Key_F2);
+    QWidget *keyEditor = grid->indexWidget(key);
+    QVERIFY(keyEditor);
+    QVERIFY(keyEditor->geometry().left() >= frozen->width());
+    QTest::keyClick(keyEditor, Qt::Key_Escape);
+
+    // A frozen cell, with the grid scrolled sideways under it.
+    const QModelIndex label = grid->model()->index(5, int(Column::Label));
+    grid->setCurrentIndex(label);
+    QTest::keyClick(grid, Qt::Key_F2);
+    auto *labelEditor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    QVERIFY(labelEditor);
+    QCOMPARE(labelEditor->parentWidget(), frozen->viewport());
+    QVERIFY(labelEditor->isVisible());
+    QVERIFY(frozen->viewport()->rect().contains(labelEditor->geometry().center()));
+    QTest::keyClick(labelEditor, Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget(), grid);
+}
+
+void RecordGridViewTest::modelTesterOverTheBoundModel()
+{
+    RecordGridView *grid = macrosGrid();
+    QAbstractItemModelTester tester(grid->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+    m_dialogs->saveAnswers.clear();
+    m_form->findChild<QAction *>(QStringLiteral("newToolStripMenuItem"))->trigger();
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(1, int(Column::Label)));
+    typeInto(grid, QStringLiteral("ok"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_COMPARE(grid->model()->index(1, int(Column::Label)).data().toString(),
+                 QStringLiteral("ok"));
+}
+
+QTEST_MAIN(RecordGridViewTest)
+#include "RecordGridViewTest.moc"
