@@ -279,7 +279,7 @@ TEST_P(Paste, ChangesExactlyTheExpectedFields)
 INSTANTIATE_TEST_SUITE_P(Cases, Paste, testing::ValuesIn(kCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
-TEST(Paste, RefusalKeepsTheStartOfThePieceAndItsTable)
+TEST(PasteRefusal, KeepsTheStartOfThePieceAndItsTable)
 {
     RecordTable table(TableId::TextMessages);
     const std::u16string longWord(100000, u'y');
