@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,11 @@ struct ImageCase
     uint32_t size;
     uint32_t bits;
 };
+
+void PrintTo(const ImageCase &c, std::ostream *os)
+{
+    *os << c.size << " px at " << c.bits << " bits";
+}
 
 class IconImage : public IconFile, public testing::WithParamInterface<ImageCase>
 {
