@@ -126,8 +126,8 @@ def main(argv):
         print(__doc__.strip(), file=sys.stderr)
         return 2
     images = []
-    for spec in argv[2:]:
-        size, path = spec.split(":", 1)
+    for argument in argv[2:]:
+        size, path = argument.split(":", 1)
         width, height, rows = read_png_rgba(path)
         if width != int(size) or height != int(size):
             raise ValueError(f"{path}: is {width}x{height}, expected {size}")
