@@ -3,4 +3,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+bash scripts/windows-check.sh
 ctest --test-dir build --output-on-failure -j "$(nproc)"

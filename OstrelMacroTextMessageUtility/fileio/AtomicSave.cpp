@@ -13,12 +13,20 @@ QString saveFileAtomically(const QString &path, std::string_view bytes)
     if (QFileInfo(path).isDir())
         return failure(QStringLiteral("it is a folder."));
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that a short write (a full disk) shows in write() instead of vanishing in a
+    // buffered flush that reports success.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return failure(file.errorString() + u'.');
-    if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) {
-        const QString reason = file.errorString();
+    const qint64 written = file.write(bytes.data(), qint64(bytes.size()));
+    if (written != qint64(bytes.size())) {
+        // A short write sets no error of its own: the disk is full.
+        const QString reason = written < 0 || file.error() != QFileDevice::NoError
+            ? file.errorString() + u'.'
+            : QStringLiteral("only %1 of %2 bytes could be written; the disk may be full.")
+                  .arg(qMax<qint64>(written, 0))
+                  .arg(bytes.size());
         file.cancelWriting();
-        return failure(reason + u'.');
+        return failure(reason);
     }
     if (!file.commit())
         return failure(file.errorString() + u'.');

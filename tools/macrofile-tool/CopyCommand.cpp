@@ -1,12 +1,28 @@
 #include "Commands.h"
+#include "GridCommand.h"
+
+#include "clipboard/CellCopy.h"
+
+#include <cstdio>
 
 namespace OstrelMacroTextMessageUtility::Tool {
 
-// Placeholder until the command is built.
-int runCopy(const QStringList &)
+int runCopy(const QStringList &args)
 {
-    printError(QStringLiteral("this command is not available yet"));
-    return kExitUsage;
+    const std::optional<GridArguments> arguments = parseGridArguments(args, false);
+    if (!arguments)
+        return kExitUsage;
+    Document document;
+    int status = kExitOk;
+    if (!loadDocument(arguments->documentPath, document, status))
+        return status;
+    const std::optional<std::u16string> text
+        = copyCells(document.table(arguments->grid), arguments->selection);
+    if (!text)
+        return usageError(QStringLiteral("the selection holds no cell to copy"));
+    const QByteArray bytes = QString::fromStdU16String(*text).toUtf8();
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
+    return std::fflush(stdout) == 0 ? kExitOk : kExitIoError;
 }
 
 } // namespace OstrelMacroTextMessageUtility::Tool

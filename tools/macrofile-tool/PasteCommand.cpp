@@ -1,12 +1,50 @@
 #include "Commands.h"
+#include "DocumentJson.h"
+#include "GridCommand.h"
+
+#include "clipboard/CellPaste.h"
+
+#include <QFile>
+
+#include <cstdio>
 
 namespace OstrelMacroTextMessageUtility::Tool {
 
-// Placeholder until the command is built.
-int runPaste(const QStringList &)
+int runPaste(const QStringList &args)
 {
-    printError(QStringLiteral("this command is not available yet"));
-    return kExitUsage;
+    const std::optional<GridArguments> arguments = parseGridArguments(args, true);
+    if (!arguments)
+        return kExitUsage;
+    Document document;
+    int status = kExitOk;
+    if (!loadDocument(arguments->documentPath, document, status))
+        return status;
+
+    // The clipboard as the desktop program would read it: UTF-8 bytes, bad ones as U+FFFD.
+    QString clipboard;
+    if (arguments->clipboardPath) {
+        QFile file(*arguments->clipboardPath);
+        if (!file.open(QIODevice::ReadOnly)) {
+            printError(QStringLiteral("cannot read \"%1\": %2")
+                           .arg(*arguments->clipboardPath, file.errorString()));
+            return kExitIoError;
+        }
+        clipboard = QString::fromUtf8(file.readAll());
+    }
+    const std::optional<std::u16string_view> text = arguments->clipboardPath
+        ? std::optional(std::u16string_view(QStringView(clipboard).utf16(), clipboard.size()))
+        : std::nullopt;
+
+    const PasteResult result
+        = pasteCells(document.table(arguments->grid), arguments->selection, text);
+    for (const PasteRefusal &refusal : result.refusals) {
+        const QByteArray line = "macrofile-tool: refused: "
+            + QString::fromStdU16String(describeRefusal(refusal)).toUtf8() + '\n';
+        std::fwrite(line.constData(), 1, std::size_t(line.size()), stderr);
+    }
+    const QByteArray json = documentToJson(document);
+    std::fwrite(json.constData(), 1, std::size_t(json.size()), stdout);
+    return std::fflush(stdout) == 0 ? kExitOk : kExitIoError;
 }
 
 } // namespace OstrelMacroTextMessageUtility::Tool

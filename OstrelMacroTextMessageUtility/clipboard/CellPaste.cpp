@@ -1,0 +1,201 @@
+#include "CellPaste.h"
+
+#include "model/KeyTable.h"
+
+#include <algorithm>
+
+namespace OstrelMacroTextMessageUtility {
+
+namespace {
+
+std::u16string ascii(std::string_view text)
+{
+    return std::u16string(text.begin(), text.end());
+}
+
+// "true" or "false" in any letter case, "1" or "0"; nullopt for anything else.
+std::optional<bool> flagOfPiece(std::u16string_view piece)
+{
+    if (piece == u"1")
+        return true;
+    if (piece == u"0")
+        return false;
+    const auto equalsFolded = [piece](std::u16string_view word) {
+        return std::equal(piece.begin(), piece.end(), word.begin(), word.end(),
+                          [](char16_t p, char16_t w) {
+                              return (p >= u'A' && p <= u'Z' ? char16_t(p + 32) : p) == w;
+                          });
+    };
+    if (equalsFolded(u"true"))
+        return true;
+    if (equalsFolded(u"false"))
+        return false;
+    return std::nullopt;
+}
+
+class Paster
+{
+public:
+    Paster(RecordTable &table, PasteResult &result) : m_table(table), m_result(result) { }
+
+    void pastePiece(int row, int column, std::u16string_view piece)
+    {
+        const auto col = Column(column);
+        if (isTextColumn(col)) {
+            const std::size_t limit = col == Column::Label ? kLabelLimit : kContentLimit;
+            // Checked before the piece is copied: a refused piece may be the whole clipboard.
+            if (piece.size() > limit) {
+                refuse(row, col, PasteRefusalReason::TooLong, piece);
+                return;
+            }
+            const SetStatus status = col == Column::Label
+                ? m_table.setLabel(row, std::u16string(piece))
+                : m_table.setContent(row, std::u16string(piece));
+            if (status == SetStatus::Stored)
+                wrote(row, column);
+            else
+                refuse(row, col, PasteRefusalReason::TooLong, piece);
+        } else if (col == Column::Key) {
+            // A blank key cell reads as "no key", never as the empty-named entry (code 0).
+            const std::optional<std::uint8_t> code
+                = piece.empty() ? std::nullopt : keyCodeOfDisplayText(piece);
+            if (!piece.empty() && !code) {
+                refuse(row, col, PasteRefusalReason::UnknownKey, piece);
+                return;
+            }
+            m_table.setKey(row, code);
+            wrote(row, column);
+        } else if (isFlagColumn(col)) {
+            const std::optional<bool> value = flagOfPiece(piece);
+            if (!piece.empty() && !value) {
+                refuse(row, col, PasteRefusalReason::NotAFlag, piece);
+                return;
+            }
+            m_table.setFlag(row, col, value);
+            wrote(row, column);
+        }
+    }
+
+    // One row of text: pieces at columns from `column` on; those past the last column are never
+    // looked at.
+    void pasteLine(int row, int column, std::u16string_view line)
+    {
+        for (;;) {
+            const std::size_t tab = line.find(u'\t');
+            if (column >= 1)
+                pastePiece(row, column, line.substr(0, tab));
+            if (tab == std::u16string_view::npos || ++column >= kColumnCount)
+                return;
+            line.remove_prefix(tab + 1);
+        }
+    }
+
+private:
+    void refuse(int row, Column column, PasteRefusalReason reason, std::u16string_view piece)
+    {
+        std::size_t kept = std::min(piece.size(), kRefusedPieceKept);
+        // Never keep half of a surrogate pair.
+        if (kept < piece.size() && kept > 0 && piece[kept - 1] >= 0xD800
+            && piece[kept - 1] <= 0xDBFF)
+            --kept;
+        m_result.refusals.push_back({FieldRef {m_table.id(), row, column}, reason,
+                                     std::u16string(piece.substr(0, kept)), piece.size()});
+    }
+
+    void wrote(int row, int column)
+    {
+        auto &rect = m_result.written;
+        if (!rect) {
+            rect = CellRect {{row, column}, {row, column}};
+            return;
+        }
+        rect->topLeft.row = std::min(rect->topLeft.row, row);
+        rect->topLeft.column = std::min(rect->topLeft.column, column);
+        rect->bottomRight.row = std::max(rect->bottomRight.row, row);
+        rect->bottomRight.column = std::max(rect->bottomRight.column, column);
+    }
+
+    RecordTable &m_table;
+    PasteResult &m_result;
+};
+
+// A refused piece as the user should see it: control characters as their visible symbols
+// (a stray CR shows as U+240D), a cut piece ending in an ellipsis.
+std::u16string shownPiece(const PasteRefusal &refusal)
+{
+    std::u16string shown = u"\"";
+    for (const char16_t c : refusal.piece) {
+        if (c < 0x20)
+            shown += char16_t(0x2400 + c);
+        else if (c == 0x7F)
+            shown += char16_t(0x2421);
+        else
+            shown += c;
+    }
+    if (refusal.pieceLength > refusal.piece.size())
+        shown += u'\u2026';
+    shown += u'"';
+    return shown;
+}
+
+} // namespace
+
+PasteResult pasteCells(RecordTable &table, std::span<const Cell> selection,
+                       std::optional<std::u16string_view> text)
+{
+    PasteResult result;
+    const std::optional<CellRect> rect = boundingRect(selection);
+    if (!rect || !text)
+        return result;
+    Paster paster(table, result);
+    const Cell anchor = rect->topLeft;
+    std::u16string_view rest = *text;
+    // Only the rows down to the last record are ever split off the text, however long it is.
+    for (int row = anchor.row; row < kRecordCount; ++row) {
+        const std::size_t lf = rest.find(u'\n');
+        std::u16string_view line = rest.substr(0, lf);
+        if (lf != std::u16string_view::npos && !line.empty() && line.back() == u'\r')
+            line.remove_suffix(1);
+        paster.pasteLine(row, anchor.column, line);
+        // A text that ends with a line break has no empty row after it.
+        if (lf == std::u16string_view::npos || lf + 1 == rest.size())
+            break;
+        rest.remove_prefix(lf + 1);
+    }
+    return result;
+}
+
+std::u16string describeRefusal(const PasteRefusal &refusal)
+{
+    std::u16string text = ascii(tableCaption(refusal.field.table));
+    text += u" row " + ascii(std::to_string(refusal.field.position + 1));
+    text += u", \"" + ascii(columnName(refusal.field.column)) + u"\" ";
+    switch (refusal.reason) {
+    case PasteRefusalReason::TooLong: {
+        const std::size_t limit
+            = refusal.field.column == Column::Label ? kLabelLimit : kContentLimit;
+        text += u"is longer than " + ascii(std::to_string(limit)) + u" characters";
+        break;
+    }
+    case PasteRefusalReason::NotAFlag:
+        text += u"takes true, false, 1 or 0, not " + shownPiece(refusal);
+        break;
+    case PasteRefusalReason::UnknownKey:
+        text += u"has no key named " + shownPiece(refusal);
+        break;
+    }
+    return text;
+}
+
+std::u16string pasteStatusMessage(const PasteResult &result)
+{
+    const std::size_t count = result.refusals.size();
+    if (count == 0)
+        return {};
+    const std::u16string first = describeRefusal(result.refusals.front()) + u".";
+    if (count == 1)
+        return u"1 pasted value was refused: " + first;
+    return ascii(std::to_string(count)) + u" pasted values were refused; the first: " + first;
+}
+
+} // namespace OstrelMacroTextMessageUtility

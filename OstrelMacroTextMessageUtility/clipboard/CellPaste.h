@@ -1,0 +1,59 @@
+#pragma once
+
+#include "CellSelection.h"
+#include "model/RecordTable.h"
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace OstrelMacroTextMessageUtility {
+
+enum class PasteRefusalReason {
+    TooLong, // a text over its column's limit
+    NotAFlag, // a flag piece other than true/false (any case), 1, 0 or nothing
+    UnknownKey, // a "Key" piece that names no key
+};
+
+// A pasted piece that was not stored; its field kept the value it had.
+struct PasteRefusal
+{
+    FieldRef field;
+    PasteRefusalReason reason = PasteRefusalReason::TooLong;
+    std::u16string piece; // the start of the piece, at most kRefusedPieceKept code units
+    std::size_t pieceLength = 0; // the whole piece's length in code units
+    friend bool operator==(const PasteRefusal &, const PasteRefusal &) = default;
+};
+
+// Enough of a refused piece to tell the user which one it was; a piece may be megabytes long.
+inline constexpr std::size_t kRefusedPieceKept = 40;
+
+struct PasteResult
+{
+    // In paste order: row by row, left to right.
+    std::vector<PasteRefusal> refusals;
+    // The smallest block holding every field that was written; nullopt when none was.
+    std::optional<CellRect> written;
+};
+
+// The Paste command on one grid's table. The selection may be any set of cells; cells outside
+// the table are ignored, and without a valid cell nothing happens. The text starts at the
+// anchor: the smallest row and the smallest column over the selection. Rows are separated by
+// LF (a CR just before the LF belongs to the break, and a final break adds no empty row),
+// cells by TAB. "Number" and targets outside the table are skipped; every other piece is
+// stored or refused, and the rest goes on. nullopt text (the clipboard holds no text) changes
+// nothing; the empty text is one empty piece at the anchor.
+PasteResult pasteCells(RecordTable &table, std::span<const Cell> selection,
+                       std::optional<std::u16string_view> text);
+
+// One refusal for the user, e.g. Macros row 3, "Label" is longer than 9 characters.
+std::u16string describeRefusal(const PasteRefusal &refusal);
+
+// The status bar's sentence after a paste: the number of refusals and the first one; the empty
+// text when nothing was refused.
+std::u16string pasteStatusMessage(const PasteResult &result);
+
+} // namespace OstrelMacroTextMessageUtility

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a configured and built tree and checks what it installs:
+# the program and its launcher, the tool, the documents beside the program, the desktop entry,
+# the icons and the metainfo, and the Qt runtime packages it depends on.
+# Usage: check-deb.sh BUILD_DIR
+set -euo pipefail
+build=$(cd "$1" && pwd)
+out=$build/package-test
+rm -rf "$out"
+mkdir -p "$out"
+
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$out" >"$out/cpack.log" 2>&1 || {
+    cat "$out/cpack.log"
+    exit 1
+}
+deb=$(find "$out" -maxdepth 1 -name '*.deb' | head -n 1)
+[[ -n "$deb" ]] || { echo "FAIL: cpack made no .deb"; cat "$out/cpack.log"; exit 1; }
+echo "Built $(basename "$deb")"
+
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+app=usr/lib/ostrel-macro-utility
+id=org.ambrel.OstrelMacroTextMessageUtility
+expected=(
+    "usr/bin/OstrelMacroTextMessageUtility"       # launcher (main window)
+    "usr/bin/macrofile-tool"                      # link to the tool
+    "$app/OstrelMacroTextMessageUtility"          # main window
+    "$app/macrofile-tool"
+    "$app/OstrelMacroTextMessageUtilityReleaseNotes.rtf" # Help menu: release notes
+    "$app/OstrelMacroTextMessageUtility.qhc"      # Help menu: help collection
+    "$app/OstrelMacroTextMessageUtility.qch"      # Help menu: help collection
+    "usr/share/applications/$id.desktop"
+    "usr/share/metainfo/$id.metainfo.xml"
+    "usr/share/icons/hicolor/scalable/apps/$id.svg"
+)
+for size in 16 32 48 64 128 256; do
+    expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
+done
+
+listing=$(dpkg-deb -c "$deb")
+for path in "${expected[@]}"; do
+    grep -Eq "[[:space:]]\./$path( -> .*)?\$" <<<"$listing" || fail "package lacks /$path"
+done
+
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6help6 qt6-qpa-plugins libqt6sql6-sqlite; do
+    grep -Eq "(^|, )$package( |,|\$)" <<<"$depends" || fail "Depends lacks $package"
+done
+
+# Unpacked: the entry starts the program in its folder, the links resolve, the files validate.
+root=$out/root
+dpkg-deb -x "$deb" "$root"
+desktop=$root/usr/share/applications/$id.desktop
+if [[ -f "$desktop" ]]; then
+    grep -qx "Path=/$app" "$desktop" || fail "desktop entry's Path is not /$app"
+    grep -qx "Exec=/$app/OstrelMacroTextMessageUtility" "$desktop" || fail "desktop entry's Exec"
+    grep -qx "Icon=$id" "$desktop" || fail "desktop entry's Icon"
+    if command -v desktop-file-validate >/dev/null; then
+        desktop-file-validate "$desktop" || fail "desktop-file-validate"
+    fi
+fi
+if [[ -L "$root/usr/bin/macrofile-tool" ]]; then
+    [[ -x "$(readlink -f "$root/usr/bin/macrofile-tool")" ]] || fail "usr/bin/macrofile-tool dangles"
+fi
+if [[ -f "$root/usr/bin/OstrelMacroTextMessageUtility" ]]; then
+    sh -n "$root/usr/bin/OstrelMacroTextMessageUtility" || fail "launcher is not a valid script"
+    grep -q 'cd "$here/../lib/ostrel-macro-utility"' "$root/usr/bin/OstrelMacroTextMessageUtility" \
+        || fail "launcher does not change to the program's folder"
+fi
+if command -v appstreamcli >/dev/null; then
+    appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" \
+        || fail "appstreamcli validate"
+fi
+
+if ((failures)); then
+    echo "$failures check(s) failed"
+    exit 1
+fi
+echo "Package contents and dependencies are complete"
