@@ -2,30 +2,30 @@
 
 #include "DialogService.h"
 #include "KeyPickListDelegate.h"
+#include "ProgramIcon.h"
 #include "RecordGridView.h"
 #include "RecordTableModel.h"
+#include "clipboard/CellCopy.h"
+#include "clipboard/CellPaste.h"
 #include "fileio/AtomicSave.h"
 #include "fileio/MacroFileOpen.h"
 #include "macrofile/MacroFileWriter.h"
 #include "model/KeyTable.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScrollArea>
 #include <QStandardItemModel>
 #include <QStatusBar>
 
 #include <array>
-
-// The icons are compiled into this static library; register them before the first use, since
-// the linker may drop a resource object nothing refers to.
-static void initializeUiResources()
-{
-    Q_INIT_RESOURCE(ui_resources);
-}
+#include <vector>
 
 namespace OstrelMacroTextMessageUtility {
 
@@ -64,6 +64,16 @@ constexpr int kTextMessagesLabelTop = 377 - kMenuBarHeight;
 const QSize kContentSize(kTextMessagesGrid.right() + 1 + kLeft,
                          kTextMessagesGrid.bottom() + 1 + kLeft);
 
+std::vector<Cell> selectedCells(const QAbstractItemView *grid)
+{
+    std::vector<Cell> cells;
+    const QModelIndexList selected = grid->selectionModel()->selectedIndexes();
+    cells.reserve(std::size_t(selected.size()));
+    for (const QModelIndex &index : selected)
+        cells.push_back({index.row(), index.column()});
+    return cells;
+}
+
 QLabel *makeCaption(const QString &text, int top, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
@@ -71,15 +81,6 @@ QLabel *makeCaption(const QString &text, int top, QWidget *parent)
     label->move(kLeft, top);
     label->adjustSize();
     return label;
-}
-
-QIcon programIcon()
-{
-    initializeUiResources();
-    QIcon icon;
-    for (const int size : {16, 32, 48, 256})
-        icon.addFile(QStringLiteral(":/icons/program-icon-%1.png").arg(size), QSize(size, size));
-    return icon;
 }
 
 } // namespace
@@ -302,9 +303,53 @@ void MyForm::menuFileExit_Click()
     close();
 }
 
-void MyForm::menuEditCopy_Click() { }
+RecordGridView *MyForm::targetGrid() const
+{
+    // The macros grid first: keyboard moves can leave a selection in both grids.
+    for (RecordGridView *grid : {macrosDataGridView, textMessagesDataGridView}) {
+        if (grid->selectionModel()->hasSelection())
+            return grid;
+    }
+    return nullptr;
+}
 
-void MyForm::menuEditPaste_Click() { }
+void MyForm::menuEditCopy_Click()
+{
+    RecordGridView *grid = targetGrid();
+    if (!grid)
+        return;
+    const auto *model = static_cast<const RecordTableModel *>(grid->model());
+    const std::optional<std::u16string> text = copyCells(model->table(), selectedCells(grid));
+    if (!text) {
+        m_dialogs->beep();
+        return;
+    }
+    QGuiApplication::clipboard()->setText(QString::fromStdU16String(*text));
+}
+
+void MyForm::menuEditPaste_Click()
+{
+    RecordGridView *grid = targetGrid();
+    if (!grid)
+        return;
+    auto *model = static_cast<RecordTableModel *>(grid->model());
+    std::optional<std::u16string> text;
+    if (const QMimeData *data = QGuiApplication::clipboard()->mimeData(); data && data->hasText())
+        text = data->text().toStdU16String();
+    const PasteResult result
+        = pasteCells(model->table(), selectedCells(grid),
+                     text ? std::optional<std::u16string_view>(*text) : std::nullopt);
+    if (result.written) {
+        const CellRect &written = *result.written;
+        model->fieldsChanged(written.topLeft.row, written.topLeft.column, written.bottomRight.row,
+                             written.bottomRight.column);
+    }
+    const QString message = QString::fromStdU16String(pasteStatusMessage(result));
+    if (message.isEmpty())
+        statusBar()->clearMessage();
+    else
+        statusBar()->showMessage(message);
+}
 
 void MyForm::menuHelp_Click() { }
 

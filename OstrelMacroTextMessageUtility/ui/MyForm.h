@@ -57,6 +57,8 @@ private:
     void InitializeKeysDataTable();
     void InitializeDataGridViewDataSources();
     void documentReplaced();
+    // The grid that Copy and Paste work on: the first one holding a selected cell, if any.
+    RecordGridView *targetGrid() const;
 
     std::unique_ptr<DialogService> m_ownDialogs;
     DialogService *m_dialogs;

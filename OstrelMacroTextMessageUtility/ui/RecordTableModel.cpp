@@ -1,5 +1,6 @@
 #include "RecordTableModel.h"
 
+#include "clipboard/CellPaste.h"
 #include "model/KeyTable.h"
 
 namespace OstrelMacroTextMessageUtility {
@@ -162,25 +163,18 @@ void RecordTableModel::allFieldsChanged()
 
 QString refusalMessage(const FieldRef &cell, SetStatus status)
 {
-    QString reason;
-    switch (status) {
-    case SetStatus::TooLong:
-        reason = QStringLiteral("longer than %1 characters, not stored.")
-                     .arg(cell.column == Column::Label ? kLabelLimit : kContentLimit);
-        break;
-    case SetStatus::ReadOnly:
-        reason = QStringLiteral("cannot be changed.");
-        break;
-    case SetStatus::WrongKind:
-    case SetStatus::OutOfRange:
-    case SetStatus::Stored:
-        reason = QStringLiteral("not a value this column holds, not stored.");
-        break;
+    if (status == SetStatus::TooLong) {
+        // Worded as Paste words its refusals.
+        const PasteRefusal refusal {cell, PasteRefusalReason::TooLong, {}, 0};
+        return QString::fromStdU16String(describeRefusal(refusal))
+            + QStringLiteral("; the cell keeps its value.");
     }
-    return QStringLiteral("%1, row %2, %3: %4")
-        .arg(QString::fromLatin1(tableCaption(cell.table)))
-        .arg(cell.position + 1)
-        .arg(QString::fromLatin1(columnName(cell.column)), reason);
+    const QString where = QStringLiteral("%1 row %2, \"%3\"")
+                              .arg(QString::fromLatin1(tableCaption(cell.table)))
+                              .arg(cell.position + 1)
+                              .arg(QString::fromLatin1(columnName(cell.column)));
+    return status == SetStatus::ReadOnly ? where + QStringLiteral(" cannot be changed.")
+                                         : where + QStringLiteral(" does not take that value.");
 }
 
 } // namespace OstrelMacroTextMessageUtility

@@ -46,7 +46,7 @@ private:
     RecordTable &m_table;
 };
 
-// One sentence about a refused value, naming its cell ("Macros, row 3, Label: ...").
+// One sentence about a refused edit, naming its cell (Macros row 3, "Label" is longer ...).
 QString refusalMessage(const FieldRef &cell, SetStatus status);
 
 } // namespace OstrelMacroTextMessageUtility

@@ -187,7 +187,8 @@ void RecordTableModelTest::refusalNamesTheCell()
     QVERIFY(!model.setData(model.index(2, int(Column::Label)), repeated(u'x', 10)));
     QCOMPARE(refused.count(), 1);
     QCOMPARE(refused[0][0].toString(),
-             QStringLiteral("Text Messages, row 3, Label: longer than 9 characters, not stored."));
+             QStringLiteral("Text Messages row 3, \"Label\" is longer than 9 characters; the "
+                            "cell keeps its value."));
 }
 
 void RecordTableModelTest::keyWithoutEntryShowsItsCode()

@@ -1,0 +1,235 @@
+#include "ScriptedDialogs.h"
+
+#include "clipboard/CellCopy.h"
+#include "clipboard/CellPaste.h"
+#include "ui/MyForm.h"
+#include "ui/RecordGridView.h"
+#include "ui/RecordTableModel.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
+
+using namespace OstrelMacroTextMessageUtility;
+
+// Copy and Paste from the Edit menu and their keys, through the real clipboard of the offscreen
+// platform.
+class EditMenuTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void ctrlCInAGridCopiesTheSelectedBlock();
+    void ctrlVInAGridPastesWithOneUpdate();
+    void macrosGridIsTheTargetWhenBothHoldASelection();
+    void withoutSelectionNothingHappens();
+    void clipboardWithoutTextChangesNothing();
+    void refusedPiecesAreToldInTheStatusBar();
+    void copyThenPasteIntoTheOtherGridGivesTheSameCells();
+
+private:
+    RecordGridView *grid(TableId table) const;
+    void select(RecordGridView *grid, std::initializer_list<std::pair<int, int>> cells);
+    std::vector<Cell> selection(RecordGridView *grid) const;
+
+    std::unique_ptr<ScriptedDialogs> m_dialogs;
+    std::unique_ptr<MyForm> m_form;
+};
+
+void EditMenuTest::init()
+{
+    m_dialogs = std::make_unique<ScriptedDialogs>();
+    m_form = std::make_unique<MyForm>(m_dialogs.get());
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QApplication::clipboard()->setText(QStringLiteral("clipboard before"));
+}
+
+void EditMenuTest::cleanup()
+{
+    m_form.reset();
+    m_dialogs.reset();
+}
+
+RecordGridView *EditMenuTest::grid(TableId table) const
+{
+    return m_form->findChild<RecordGridView *>(table == TableId::Macros
+                                                   ? QStringLiteral("macrosDataGridView")
+                                                   : QStringLiteral("textMessagesDataGridView"));
+}
+
+void EditMenuTest::select(RecordGridView *view, std::initializer_list<std::pair<int, int>> cells)
+{
+    view->clearSelection();
+    for (const auto &[row, column] : cells)
+        view->selectionModel()->select(view->model()->index(row, column),
+                                       QItemSelectionModel::Select);
+}
+
+std::vector<Cell> EditMenuTest::selection(RecordGridView *view) const
+{
+    std::vector<Cell> cells;
+    for (const QModelIndex &index : view->selectionModel()->selectedIndexes())
+        cells.push_back({index.row(), index.column()});
+    return cells;
+}
+
+void EditMenuTest::ctrlCInAGridCopiesTheSelectedBlock()
+{
+    RecordTable &macros = m_form->document().macrosDataTable;
+    macros.setLabel(2, u"CQ");
+    macros.setFlag(2, Column::Ctrl, true);
+    macros.setKey(3, 0x3A);
+    RecordGridView *view = grid(TableId::Macros);
+    select(view, {{2, 1}, {2, 2}, {3, 7}}); // not a rectangle: the gaps are empty pieces
+    view->setFocus();
+
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+
+    QCOMPARE(QApplication::clipboard()->text(),
+             QStringLiteral("CQ\tTrue\t\t\t\t\t\r\n\t\t\t\t\t\tKeyboard F1"));
+    QCOMPARE(m_dialogs->beeps, 0);
+}
+
+void EditMenuTest::ctrlVInAGridPastesWithOneUpdate()
+{
+    RecordGridView *view = grid(TableId::TextMessages);
+    select(view, {{48, 1}, {10, 8}}); // the anchor is row 10, column 1
+    const QList<QModelIndex> selectedBefore = view->selectionModel()->selectedIndexes();
+    QApplication::clipboard()->setText(QStringLiteral("A\ttrue\r\nB\t0\r\n"));
+    QSignalSpy changed(view->model(), &QAbstractItemModel::dataChanged);
+    QSignalSpy otherChanged(grid(TableId::Macros)->model(), &QAbstractItemModel::dataChanged);
+    view->setFocus();
+
+    QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+
+    const RecordTable &texts = m_form->document().textMessagesDataTable;
+    QCOMPARE(texts.record(10).label, u"A");
+    QCOMPARE(texts.record(10).ctrl, true);
+    QCOMPARE(texts.record(11).label, u"B");
+    QCOMPARE(texts.record(11).ctrl, false);
+    QVERIFY(!texts.record(12).label); // the final line break adds no row
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed[0][0].toModelIndex(), view->model()->index(10, 1));
+    QCOMPARE(changed[0][1].toModelIndex(), view->model()->index(11, 2));
+    QCOMPARE(otherChanged.count(), 0);
+    QCOMPARE(view->selectionModel()->selectedIndexes(), selectedBefore);
+    QCOMPARE(view->model()->index(11, 1).data().toString(), QStringLiteral("B"));
+}
+
+void EditMenuTest::macrosGridIsTheTargetWhenBothHoldASelection()
+{
+    m_form->document().macrosDataTable.setContent(0, u"from macros");
+    m_form->document().textMessagesDataTable.setContent(0, u"from texts");
+    select(grid(TableId::Macros), {{0, 8}});
+    select(grid(TableId::TextMessages), {{0, 8}});
+
+    m_form->findChild<QAction *>(QStringLiteral("copyToolStripMenuItem"))->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("from macros"));
+
+    QApplication::clipboard()->setText(QStringLiteral("pasted"));
+    m_form->findChild<QAction *>(QStringLiteral("pasteToolStripMenuItem"))->trigger();
+    QCOMPARE(m_form->document().macrosDataTable.record(0).content, u"pasted");
+    QCOMPARE(m_form->document().textMessagesDataTable.record(0).content, u"from texts");
+}
+
+void EditMenuTest::withoutSelectionNothingHappens()
+{
+    grid(TableId::Macros)->clearSelection();
+    grid(TableId::TextMessages)->clearSelection();
+    const Document before = m_form->document();
+    m_form->findChild<QAction *>(QStringLiteral("copyToolStripMenuItem"))->trigger();
+    m_form->findChild<QAction *>(QStringLiteral("pasteToolStripMenuItem"))->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("clipboard before"));
+    QVERIFY(m_form->document() == before);
+    QCOMPARE(m_dialogs->beeps, 0);
+}
+
+void EditMenuTest::clipboardWithoutTextChangesNothing()
+{
+    RecordGridView *view = grid(TableId::Macros);
+    m_form->document().macrosDataTable.setLabel(5, u"keep");
+    select(view, {{5, 1}});
+    auto *data = new QMimeData;
+    data->setData(QStringLiteral("application/octet-stream"), QByteArray("\x01\x02", 2));
+    QApplication::clipboard()->setMimeData(data);
+    QSignalSpy changed(view->model(), &QAbstractItemModel::dataChanged);
+
+    m_form->findChild<QAction *>(QStringLiteral("pasteToolStripMenuItem"))->trigger();
+
+    QCOMPARE(m_form->document().macrosDataTable.record(5).label, u"keep");
+    QCOMPARE(changed.count(), 0);
+
+    // The empty text, though, is one empty piece stored at the anchor.
+    QApplication::clipboard()->setText(QString());
+    m_form->findChild<QAction *>(QStringLiteral("pasteToolStripMenuItem"))->trigger();
+    QCOMPARE(m_form->document().macrosDataTable.record(5).label, u"");
+}
+
+void EditMenuTest::refusedPiecesAreToldInTheStatusBar()
+{
+    RecordGridView *view = grid(TableId::Macros);
+    select(view, {{0, 1}});
+    const QString text = QStringLiteral("0123456789\tmaybe\r\nok");
+    QApplication::clipboard()->setText(text);
+
+    m_form->findChild<QAction *>(QStringLiteral("pasteToolStripMenuItem"))->trigger();
+
+    Document expected;
+    const std::vector<Cell> anchor {{0, 1}};
+    const PasteResult result
+        = pasteCells(expected.macrosDataTable, anchor, std::u16string_view(text.toStdU16String()));
+    QCOMPARE(result.refusals.size(), std::size_t(2));
+    QVERIFY(m_form->document() == expected);
+    QCOMPARE(m_form->document().macrosDataTable.record(1).label, u"ok");
+    QCOMPARE(m_form->statusBar()->currentMessage(),
+             QString::fromStdU16String(pasteStatusMessage(result)));
+}
+
+void EditMenuTest::copyThenPasteIntoTheOtherGridGivesTheSameCells()
+{
+    RecordTable &macros = m_form->document().macrosDataTable;
+    macros.setLabel(7, u"L7");
+    macros.setFlag(7, Column::Gui, true);
+    macros.setFlag(8, Column::Shift, false);
+    macros.setKey(7, 0xE0); // a code without a key table entry
+    macros.setKey(8, 0);
+    macros.setContent(8, u"tab-free, comma, # text");
+    RecordGridView *macrosView = grid(TableId::Macros);
+    select(macrosView, {{7, 1}, {8, 8}});
+    macrosView->selectionModel()->select(
+        QItemSelection(macrosView->model()->index(7, 1), macrosView->model()->index(8, 8)),
+        QItemSelectionModel::Select);
+    macrosView->setFocus();
+    QTest::keyClick(macrosView, Qt::Key_C, Qt::ControlModifier);
+
+    // A click in the other grid moves the target there.
+    RecordGridView *textsView = grid(TableId::TextMessages);
+    const QModelIndex anchor = textsView->model()->index(20, 1);
+    textsView->scrollTo(anchor);
+    QTest::mouseClick(textsView->frozenColumnsView()->viewport(), Qt::LeftButton, {},
+                      textsView->frozenColumnsView()->visualRect(anchor).center());
+    QVERIFY(!macrosView->selectionModel()->hasSelection());
+    QTest::keyClick(textsView, Qt::Key_V, Qt::ControlModifier);
+
+    // What a user sees is the same; a blank key stays blank (the empty-named key comes back
+    // unset), and a code without an entry comes back as that code.
+    for (int offset = 0; offset < 2; ++offset) {
+        for (int column = 1; column < 9; ++column) {
+            const QModelIndex from = macrosView->model()->index(7 + offset, column);
+            const QModelIndex to = textsView->model()->index(20 + offset, column);
+            QCOMPARE(to.data().toString(), from.data().toString());
+            QCOMPARE(to.data(Qt::CheckStateRole), from.data(Qt::CheckStateRole));
+        }
+    }
+    QCOMPARE(m_form->document().textMessagesDataTable.record(20).key, std::uint8_t(0xE0));
+}
+
+QTEST_MAIN(EditMenuTest)
+#include "EditMenuTest.moc"
