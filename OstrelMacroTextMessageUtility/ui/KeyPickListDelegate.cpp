@@ -22,7 +22,13 @@ class KeyPickList : public QComboBox
 public:
     explicit KeyPickList(QWidget *parent) : QComboBox(parent) { }
 
-    void attachToOpenList() { view()->installEventFilter(this); }
+    void attachToOpenList()
+    {
+        // Key presses reach the open list's view, or the list's window when the view lacks focus.
+        view()->installEventFilter(this);
+        if (QWidget *container = view()->parentWidget())
+            container->installEventFilter(this);
+    }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override
@@ -33,7 +39,7 @@ protected:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == view() && event->type() == QEvent::KeyPress
+        if (watched != this && event->type() == QEvent::KeyPress
             && search(static_cast<QKeyEvent *>(event)))
             return true;
         return QComboBox::eventFilter(watched, event);
@@ -96,6 +102,8 @@ QWidget *KeyPickListDelegate::createEditor(QWidget *parent, const QStyleOptionVi
     combo->setModel(m_keys);
     combo->setModelColumn(keysKeyColumn);
     combo->setMaxVisibleItems(20);
+    // A list of 20 names below the cell rather than a menu as tall as the screen.
+    combo->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     combo->attachToOpenList();
     // A name picked from the open list is the user's answer: store it and leave the cell.
     connect(combo, &QComboBox::activated, this, [this, combo] {

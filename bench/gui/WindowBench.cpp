@@ -1,0 +1,142 @@
+// How fast the main window appears, next to a bare window with two table views, and how fast
+// Open fills the shown grids. Runs on the offscreen platform unless another one is chosen.
+#include "macrofile/MacroFileWriter.h"
+#include "ui/DialogService.h"
+#include "ui/MyForm.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMainWindow>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+
+#include <benchmark/benchmark.h>
+
+using namespace OstrelMacroTextMessageUtility;
+
+namespace {
+
+// Always answers the open dialog with the same file.
+class FixedAnswer final : public DialogService
+{
+public:
+    explicit FixedAnswer(QString path) : m_path(std::move(path)) { }
+    QString getOpenFileName(QWidget *, const QString &, const QString &, const QString &) override
+    {
+        return m_path;
+    }
+    QString getSaveFileName(QWidget *, const QString &, const QString &, const QString &) override
+    {
+        return {};
+    }
+    void showError(QWidget *, const QString &, const QString &text) override
+    {
+        qFatal("unexpected error: %s", qPrintable(text));
+    }
+    void beep() override { }
+
+private:
+    QString m_path;
+};
+
+void showAndPaint(QWidget &window)
+{
+    window.show();
+    QCoreApplication::processEvents();
+    window.repaint();
+}
+
+void BM_ShowMainWindow(benchmark::State &state)
+{
+    FixedAnswer dialogs({});
+    for (auto _ : state) {
+        MyForm form(&dialogs);
+        showAndPaint(form);
+    }
+}
+BENCHMARK(BM_ShowMainWindow)->Unit(benchmark::kMillisecond);
+
+// The yardstick: a plain main window with two table views over 50 x 9 models.
+void BM_ShowBareWindowWithTwoTables(benchmark::State &state)
+{
+    for (auto _ : state) {
+        QMainWindow window;
+        auto *central = new QWidget(&window);
+        auto *layout = new QVBoxLayout(central);
+        for (int grid = 0; grid < 2; ++grid) {
+            auto *model = new QStandardItemModel(50, 9, &window);
+            for (int row = 0; row < 50; ++row)
+                model->setItem(row, 0, new QStandardItem(QString::number(row + 1)));
+            auto *view = new QTableView(central);
+            view->setModel(model);
+            layout->addWidget(view);
+        }
+        window.setCentralWidget(central);
+        window.resize(994, 766);
+        showAndPaint(window);
+    }
+}
+BENCHMARK(BM_ShowBareWindowWithTwoTables)->Unit(benchmark::kMillisecond);
+
+// Every record with a label, all flags, a key and a 93-character content.
+Document fullDocument()
+{
+    Document document;
+    for (RecordTable *table : {&document.macrosDataTable, &document.textMessagesDataTable}) {
+        for (int position = 0; position < kRecordCount; ++position) {
+            table->setLabel(position, u"LABEL" + std::u16string(4, char16_t(u'0' + position % 10)));
+            for (const Column flag :
+                 {Column::Ctrl, Column::Alt, Column::Shift, Column::Gui, Column::NumLock})
+                table->setFlag(position, flag, true);
+            table->setKey(position, std::uint8_t(0x04 + position));
+            table->setContent(position, std::u16string(kContentLimit, u'a' + position % 26));
+        }
+    }
+    return document;
+}
+
+void BM_OpenFullFileIntoShownGrids(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("full.txt"));
+    const std::string bytes = writeMacroFile(fullDocument());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), qint64(bytes.size())) < 0) {
+        state.SkipWithError("cannot write the file");
+        return;
+    }
+    file.close();
+    FixedAnswer dialogs(path);
+    MyForm form(&dialogs);
+    showAndPaint(form);
+    for (auto _ : state) {
+        form.menuFileOpen_Click();
+        form.repaint();
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(bytes.size()));
+}
+BENCHMARK(BM_OpenFullFileIntoShownGrids)->Unit(benchmark::kMillisecond);
+
+// The offscreen platform says on every show what it cannot do; keep the report readable.
+void quietPlatform(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message.contains(QStringLiteral("This plugin does not support")))
+        return;
+    qt_message_output(type, context, message);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(quietPlatform);
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
