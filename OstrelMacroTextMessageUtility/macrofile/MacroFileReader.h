@@ -2,6 +2,8 @@
 
 #include "../model/Document.h"
 
+#include <array>
+#include <cstdint>
 #include <string_view>
 
 namespace OstrelMacroTextMessageUtility {
@@ -25,11 +27,52 @@ public:
     // Feeds the next bytes. Returns false once reading has stopped (a zero byte or a byte of 0x80
     // or above ends it as the end of the file would); later bytes are ignored.
     bool feed(std::string_view bytes);
-    bool stopped() const;
-    ReadSummary summary() const;
+    bool stopped() const { return m_stopped; }
+    ReadSummary summary() const { return m_summary; }
 
 private:
-    // Filled in with the reader itself.
+    // The states, numbered as the reader has always numbered them.
+    enum class State : std::uint8_t {
+        SkipLine = 0, // the rest of a line that carries nothing
+        LabelLine = 1, // the rest of a line that began with "#": marker, then label
+        NumberField = 2, // the file number up to the first comma
+        CodeField = 3, // the hexadecimal key word up to the next comma
+        ContentField = 4, // the content up to the end of the line
+    };
+
+    using Byte = unsigned char;
+
+    // Each handler consumes bytes while its state lasts and returns where it stopped.
+    const Byte *skipLine(const Byte *p, const Byte *end);
+    const Byte *labelLine(const Byte *p, const Byte *end);
+    const Byte *numberField(const Byte *p, const Byte *end);
+    const Byte *codeField(const Byte *p, const Byte *end);
+    const Byte *contentField(const Byte *p, const Byte *end);
+    const Byte *stop(const Byte *end);
+    void enterLabelLine(State returnState);
+
+    // Applying to the record that the current number names; nothing when it names none.
+    RecordTable *namedRecord(int &position) const;
+    void applyPendingLabel();
+    void applyKeyWord();
+    void applyContent();
+
+    Document &m_document;
+    State m_state = State::NumberField;
+    State m_returnState = State::NumberField; // set before every LabelLine or SkipLine
+    std::uint8_t m_number = 0; // wraps modulo 256
+    std::uint32_t m_keyWord = 0; // wraps modulo 2^32
+    // Characters seen on a label line (at most 17: marker and 9 label characters), or content
+    // characters kept (at most 93: the rest of an over-long content is dropped).
+    std::uint8_t m_position = 0;
+    bool m_lineStart = true;
+    bool m_contentCut = false; // the content being collected has lost characters
+    bool m_stopped = false;
+    std::uint8_t m_pendingLabelLength = 0;
+    std::array<char16_t, kLabelLimit> m_pendingLabel {};
+    std::array<char16_t, kLabelLimit> m_labelLine {}; // becomes the pending label at its line end
+    std::array<char16_t, kContentLimit> m_content {};
+    ReadSummary m_summary;
 };
 
 // Open's core sequence over a whole file in memory: clear both tables, then read.
