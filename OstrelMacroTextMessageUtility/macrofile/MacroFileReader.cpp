@@ -3,7 +3,14 @@
 #include "KeyWord.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <string>
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define OMTMU_READER_SSE2 1
+#endif
 
 namespace OstrelMacroTextMessageUtility {
 
@@ -38,6 +45,55 @@ constexpr std::array<unsigned char, 256> kHexValue = [] {
         values[std::size_t(b)] = static_cast<unsigned char>(b - 'a' + 10);
     return values;
 }();
+
+// The first byte from p on that is not plain, or end. Contents and skipped lines are most of a
+// file, so this scan is the reader's hot loop.
+const unsigned char *findLineEndOrStop(const unsigned char *p, const unsigned char *end)
+{
+#ifdef OMTMU_READER_SSE2
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i zero = _mm_setzero_si128();
+    while (end - p >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        // A byte of 0x80 and above has its top bit set already; the compares set it for the rest.
+        const __m128i special
+            = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)),
+                           _mm_or_si128(_mm_cmpeq_epi8(v, zero), v));
+        if (const unsigned mask = unsigned(_mm_movemask_epi8(special)); mask != 0)
+            return p + std::countr_zero(mask);
+        p += 16;
+    }
+#endif
+    while (p != end && kByteClass[*p] == Plain)
+        ++p;
+    return p;
+}
+
+// Appends bytes 0x01..0x7F as the characters of the same codes.
+void appendWidened(std::u16string &text, const unsigned char *p, std::size_t count)
+{
+    const std::size_t size = text.size();
+    text.resize(size + count);
+    char16_t *out = text.data() + size;
+#ifdef OMTMU_READER_SSE2
+    const __m128i zero = _mm_setzero_si128();
+    const auto widen16 = [zero](const unsigned char *from, char16_t *to) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(to), _mm_unpacklo_epi8(v, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(to + 8), _mm_unpackhi_epi8(v, zero));
+    };
+    if (count >= 16) {
+        const std::size_t last = count - 16;
+        for (std::size_t i = 0; i < last; i += 16)
+            widen16(p + i, out + i);
+        widen16(p + last, out + last); // the last 16, overlapping the loop's last step
+        return;
+    }
+#endif
+    for (; count > 0; --count)
+        *out++ = char16_t(*p++);
+}
 
 } // namespace
 
@@ -79,56 +135,63 @@ const MacroFileReader::Byte *MacroFileReader::stop(const Byte *end)
 void MacroFileReader::enterLabelLine(State returnState)
 {
     m_position = 0;
+    m_labelLine.clear();
     m_returnState = returnState;
     m_state = State::LabelLine;
 }
 
 const MacroFileReader::Byte *MacroFileReader::skipLine(const Byte *p, const Byte *end)
 {
-    while (p != end) {
-        const Byte b = *p++;
-        if (kByteClass[b] == Plain)
-            continue;
-        if (kByteClass[b] == Stop)
-            return stop(end);
-        // A skipped line's end leaves the line-start flag alone.
-        m_state = m_returnState;
+    p = findLineEndOrStop(p, end);
+    if (p == end)
         return p;
-    }
-    return p;
+    if (kByteClass[*p] == Stop)
+        return stop(end);
+    // A skipped line's end leaves the line-start flag alone.
+    m_state = m_returnState;
+    return p + 1;
 }
 
 const MacroFileReader::Byte *MacroFileReader::labelLine(const Byte *p, const Byte *end)
 {
-    while (p != end) {
+    // The whole marker at once when it is there; byte by byte across chunk ends.
+    if (m_position == 0) {
+        while (p != end && *p == ' ')
+            ++p;
+        if (std::size_t(end - p) >= kLabelMarker.size()
+            && std::memcmp(p, kLabelMarker.data(), kLabelMarker.size()) == 0) {
+            p += kLabelMarker.size();
+            m_position = std::uint8_t(kLabelMarker.size());
+        }
+    }
+    while (p != end && m_position < kLabelMarker.size() && kByteClass[*p] == Plain) {
         const Byte b = *p++;
-        if (kByteClass[b] == Stop)
-            return stop(end);
-        if (kByteClass[b] == LineEnd) {
-            // Only a complete marker makes a pending label, even an empty one.
-            if (m_position >= kLabelMarker.size()) {
-                m_pendingLabelLength = std::uint8_t(m_position - kLabelMarker.size());
-                m_pendingLabel = m_labelLine;
-            }
-            m_position = 0;
-            m_state = m_returnState;
+        if (m_position == 0 && b == ' ')
+            continue; // spaces between "#" and the marker
+        if (b != Byte(kLabelMarker[m_position])) {
+            m_state = State::SkipLine;
             return p;
         }
-        if (m_position == 0 && b == ' ')
-            continue;
-        if (m_position < kLabelMarker.size()) {
-            if (b != Byte(kLabelMarker[m_position])) {
-                m_state = State::SkipLine;
-                return p;
-            }
-            ++m_position;
-        } else if (m_position < kLabelLineEnd) {
-            m_labelLine[m_position - kLabelMarker.size()] = char16_t(b);
-            ++m_position;
-        }
-        // Past 9 label characters the rest of the line is dropped.
+        ++m_position;
     }
-    return p;
+    if (m_position >= kLabelMarker.size()) {
+        // The label: its first 9 characters are kept, the rest of the line is dropped.
+        const Byte *runEnd = findLineEndOrStop(p, end);
+        const std::size_t kept = std::min(std::size_t(runEnd - p), kLabelLineEnd - m_position);
+        appendWidened(m_labelLine, p, kept);
+        m_position = std::uint8_t(m_position + kept);
+        p = runEnd;
+    }
+    if (p == end)
+        return p;
+    if (kByteClass[*p] == Stop)
+        return stop(end);
+    // The line end. Only a complete marker makes a pending label, even an empty one.
+    if (m_position >= kLabelMarker.size())
+        m_pendingLabel.swap(m_labelLine);
+    m_position = 0;
+    m_state = m_returnState;
+    return p + 1;
 }
 
 const MacroFileReader::Byte *MacroFileReader::numberField(const Byte *p, const Byte *end)
@@ -150,6 +213,7 @@ const MacroFileReader::Byte *MacroFileReader::numberField(const Byte *p, const B
         }
         if (b == ',') {
             m_state = State::CodeField;
+            locateRecord();
             applyPendingLabel();
             return p;
         }
@@ -179,6 +243,7 @@ const MacroFileReader::Byte *MacroFileReader::codeField(const Byte *p, const Byt
         if (b == ',') {
             applyKeyWord();
             m_position = 0;
+            m_content.clear();
             m_contentCut = false;
             m_keyWord = 0;
             m_state = State::ContentField;
@@ -205,6 +270,7 @@ const MacroFileReader::Byte *MacroFileReader::contentField(const Byte *p, const 
             if (m_position > 0) {
                 applyContent();
                 m_position = 0;
+                m_content.clear();
                 m_contentCut = false;
                 m_number = 0;
                 m_state = State::NumberField;
@@ -221,13 +287,15 @@ const MacroFileReader::Byte *MacroFileReader::contentField(const Byte *p, const 
             return p;
         }
         // A run of content characters up to the line end or the end of the reading.
-        const Byte *runEnd = p + 1;
-        while (runEnd != end && kByteClass[*runEnd] == Plain)
-            ++runEnd;
+        const Byte *runEnd = findLineEndOrStop(p + 1, end);
         const std::size_t run = std::size_t(runEnd - p);
         const std::size_t room = kContentLimit - m_position;
         const std::size_t kept = std::min(run, room);
-        std::copy(p, p + kept, m_content.begin() + m_position);
+        if (kept > 0) {
+            if (m_content.capacity() < kContentLimit)
+                m_content.reserve(kContentLimit); // once per content, not once per run
+            appendWidened(m_content, p, kept);
+        }
         m_position = std::uint8_t(m_position + kept);
         if (run > room)
             m_contentCut = true;
@@ -236,47 +304,44 @@ const MacroFileReader::Byte *MacroFileReader::contentField(const Byte *p, const 
     return p;
 }
 
-RecordTable *MacroFileReader::namedRecord(int &position) const
+void MacroFileReader::locateRecord()
 {
+    // The number stays as it is from its comma until the content is stored.
     const auto location = locateFileNumber(m_number);
-    if (!location)
-        return nullptr;
-    position = location->position;
-    return &m_document.table(location->table);
+    m_table = location ? &m_document.table(location->table) : nullptr;
+    m_recordPosition = location ? location->position : 0;
 }
 
 void MacroFileReader::applyPendingLabel()
 {
-    if (m_pendingLabelLength == 0)
+    if (m_pendingLabel.empty())
         return;
-    int position = 0;
-    if (RecordTable *table = namedRecord(position))
-        table->setLabel(position, std::u16string(m_pendingLabel.data(), m_pendingLabelLength));
+    if (m_table)
+        m_table->setLabel(m_recordPosition, std::move(m_pendingLabel));
     // A number that names no record still consumes the pending label.
-    m_pendingLabelLength = 0;
+    m_pendingLabel.clear();
 }
 
 void MacroFileReader::applyKeyWord()
 {
-    int position = 0;
-    RecordTable *table = namedRecord(position);
-    if (!table)
+    if (!m_table)
         return;
-    table->setFlag(position, Column::Ctrl, (m_keyWord & kCtrlBit) != 0);
-    table->setFlag(position, Column::Alt, (m_keyWord & kAltBit) != 0);
-    table->setFlag(position, Column::Shift, (m_keyWord & kShiftBit) != 0);
-    table->setFlag(position, Column::Gui, (m_keyWord & kGuiBit) != 0);
-    table->setFlag(position, Column::NumLock, (m_keyWord & kNumLockBit) != 0);
-    table->setKey(position, std::uint8_t(m_keyWord & kKeyCodeMask));
+    const auto setFlag = [this](Column column, std::uint32_t bit) {
+        m_table->setFlag(m_recordPosition, column, (m_keyWord & bit) != 0);
+    };
+    setFlag(Column::Ctrl, kCtrlBit);
+    setFlag(Column::Alt, kAltBit);
+    setFlag(Column::Shift, kShiftBit);
+    setFlag(Column::Gui, kGuiBit);
+    setFlag(Column::NumLock, kNumLockBit);
+    m_table->setKey(m_recordPosition, std::uint8_t(m_keyWord & kKeyCodeMask));
 }
 
 void MacroFileReader::applyContent()
 {
-    int position = 0;
-    RecordTable *table = namedRecord(position);
-    if (!table)
+    if (!m_table)
         return;
-    table->setContent(position, std::u16string(m_content.data(), m_position));
+    m_table->setContent(m_recordPosition, std::move(m_content));
     if (m_contentCut)
         ++m_summary.contentsCut;
 }

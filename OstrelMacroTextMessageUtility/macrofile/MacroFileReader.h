@@ -2,8 +2,8 @@
 
 #include "../model/Document.h"
 
-#include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace OstrelMacroTextMessageUtility {
@@ -52,7 +52,7 @@ private:
     void enterLabelLine(State returnState);
 
     // Applying to the record that the current number names; nothing when it names none.
-    RecordTable *namedRecord(int &position) const;
+    void locateRecord();
     void applyPendingLabel();
     void applyKeyWord();
     void applyContent();
@@ -68,10 +68,13 @@ private:
     bool m_lineStart = true;
     bool m_contentCut = false; // the content being collected has lost characters
     bool m_stopped = false;
-    std::uint8_t m_pendingLabelLength = 0;
-    std::array<char16_t, kLabelLimit> m_pendingLabel {};
-    std::array<char16_t, kLabelLimit> m_labelLine {}; // becomes the pending label at its line end
-    std::array<char16_t, kContentLimit> m_content {};
+    // The texts are collected in strings that are handed to the record when applied, so that a
+    // stored text costs no copy.
+    std::u16string m_pendingLabel; // empty: no label pending
+    std::u16string m_labelLine; // becomes the pending label at its line end
+    std::u16string m_content;
+    RecordTable *m_table = nullptr; // the named record's table, or none
+    int m_recordPosition = 0;
     ReadSummary m_summary;
 };
 
