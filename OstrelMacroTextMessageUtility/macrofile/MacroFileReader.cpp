@@ -3,6 +3,7 @@
 #include "KeyWord.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <string>

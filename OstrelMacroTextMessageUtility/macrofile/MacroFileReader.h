@@ -31,7 +31,7 @@ public:
     ReadSummary summary() const { return m_summary; }
 
 private:
-    // The states, numbered as the reader has always numbered them.
+    // The five states, with the numbers of the state variable.
     enum class State : std::uint8_t {
         SkipLine = 0, // the rest of a line that carries nothing
         LabelLine = 1, // the rest of a line that began with "#": marker, then label
