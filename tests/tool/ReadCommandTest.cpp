@@ -158,6 +158,20 @@ TEST_F(ReadCommand, FileThatCannotBeReadIsAnIoErrorOnOneLine)
     }
 }
 
+TEST_F(ReadCommand, FullOutputIsAnIoError)
+{
+    if (!QFile::exists(QStringLiteral("/dev/full")))
+        GTEST_SKIP() << "no full device here";
+    QProcess process;
+    process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    process.start(
+        QStringLiteral(MACROFILE_TOOL_PATH),
+        {QStringLiteral("read"), writeFile(QStringLiteral("in.txt"), "1,00000004,a\r\n")});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_EQ(process.readAllStandardError().count('\n'), 1);
+}
+
 TEST(ReadUsage, WrongArgumentCountIsAUsageError)
 {
     for (const QStringList &args :

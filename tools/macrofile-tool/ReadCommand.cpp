@@ -19,6 +19,10 @@ int runRead(const QStringList &args)
     }
     const QByteArray json = documentToJson(document);
     std::fwrite(json.constData(), 1, std::size_t(json.size()), stdout);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        printError(QStringLiteral("could not write the document to the standard output."));
+        return kExitIoError;
+    }
     if (outcome.summary.contentsCut > 0)
         printError(QStringLiteral("note: %1 content(s) longer than 93 characters were cut to 93.")
                        .arg(outcome.summary.contentsCut));
