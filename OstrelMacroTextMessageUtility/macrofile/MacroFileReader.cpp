@@ -198,6 +198,16 @@ const MacroFileReader::Byte *MacroFileReader::labelLine(const Byte *p, const Byt
 const MacroFileReader::Byte *MacroFileReader::numberField(const Byte *p, const Byte *end)
 {
     while (p != end) {
+        // Digits and anything else alike count as number characters; the number wraps at 256.
+        // Kept in a local: the bytes read could alias the member.
+        if (!m_lineStart) {
+            std::uint8_t number = m_number;
+            while (p != end && kByteClass[*p] == Plain && *p != ',')
+                number = std::uint8_t(number * 10 + *p++ - '0');
+            m_number = number;
+            if (p == end)
+                return p;
+        }
         const Byte b = *p++;
         if (kByteClass[b] == Stop)
             return stop(end);
@@ -218,7 +228,6 @@ const MacroFileReader::Byte *MacroFileReader::numberField(const Byte *p, const B
             applyPendingLabel();
             return p;
         }
-        // Any byte counts as a digit; the number wraps at 256.
         m_number = std::uint8_t(m_number * 10 + b - '0');
     }
     return p;
@@ -227,6 +236,18 @@ const MacroFileReader::Byte *MacroFileReader::numberField(const Byte *p, const B
 const MacroFileReader::Byte *MacroFileReader::codeField(const Byte *p, const Byte *end)
 {
     while (p != end) {
+        if (!m_lineStart) {
+            // Hexadecimal digits; more than eight keep the last eight.
+            std::uint32_t word = m_keyWord;
+            unsigned value = 0;
+            while (p != end && (value = kHexValue[*p]) != kNotHex) {
+                word = word * 16 + value;
+                ++p;
+            }
+            m_keyWord = word;
+            if (p == end)
+                return p;
+        }
         const Byte b = *p++;
         if (kByteClass[b] == Stop)
             return stop(end);
@@ -250,7 +271,7 @@ const MacroFileReader::Byte *MacroFileReader::codeField(const Byte *p, const Byt
             m_state = State::ContentField;
             return p;
         }
-        // Other characters are ignored; more than eight digits keep the last eight.
+        // Other characters are ignored.
         if (const unsigned value = kHexValue[b]; value != kNotHex)
             m_keyWord = m_keyWord * 16 + value;
     }
