@@ -2,6 +2,8 @@
 
 #include "../model/Document.h"
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace OstrelMacroTextMessageUtility {
@@ -25,11 +27,55 @@ public:
     // Feeds the next bytes. Returns false once reading has stopped (a zero byte or a byte of 0x80
     // or above ends it as the end of the file would); later bytes are ignored.
     bool feed(std::string_view bytes);
-    bool stopped() const;
-    ReadSummary summary() const;
+    bool stopped() const { return m_stopped; }
+    ReadSummary summary() const { return m_summary; }
 
 private:
-    // Filled in with the reader itself.
+    // The five states, with the numbers of the state variable.
+    enum class State : std::uint8_t {
+        SkipLine = 0, // the rest of a line that carries nothing
+        LabelLine = 1, // the rest of a line that began with "#": marker, then label
+        NumberField = 2, // the file number up to the first comma
+        CodeField = 3, // the hexadecimal key word up to the next comma
+        ContentField = 4, // the content up to the end of the line
+    };
+
+    using Byte = unsigned char;
+
+    // Each handler consumes bytes while its state lasts and returns where it stopped.
+    const Byte *skipLine(const Byte *p, const Byte *end);
+    const Byte *labelLine(const Byte *p, const Byte *end);
+    const Byte *numberField(const Byte *p, const Byte *end);
+    const Byte *codeField(const Byte *p, const Byte *end);
+    const Byte *contentField(const Byte *p, const Byte *end);
+    const Byte *stop(const Byte *end);
+    void enterLabelLine(State returnState);
+
+    // Applying to the record that the current number names; nothing when it names none.
+    void locateRecord();
+    void applyPendingLabel();
+    void applyKeyWord();
+    void applyContent();
+
+    Document &m_document;
+    State m_state = State::NumberField;
+    State m_returnState = State::NumberField; // set before every LabelLine or SkipLine
+    std::uint8_t m_number = 0; // wraps modulo 256
+    std::uint32_t m_keyWord = 0; // wraps modulo 2^32
+    // Characters seen on a label line (at most 17: marker and 9 label characters), or content
+    // characters kept (at most 93: the rest of an over-long content is dropped).
+    std::uint8_t m_position = 0;
+    bool m_lineStart = true;
+    bool m_contentCut = false; // the content being collected has lost characters
+    bool m_stopped = false;
+    // The texts are collected in strings that are handed to the record when applied, so that a
+    // stored text costs no copy.
+    std::u16string m_pendingLabel; // empty: no label pending
+    std::u16string m_labelLine; // becomes the pending label at its line end
+    std::u16string m_content;
+    RecordTable *m_table = nullptr; // the named record's table, or none
+    int m_recordPosition = 0;
+    ReadSummary m_summary;
 };
 
 // Open's core sequence over a whole file in memory: clear both tables, then read.

@@ -1,0 +1,379 @@
+#include "MacroFileReader.h"
+
+#include "KeyWord.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+#include <string>
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define OMTMU_READER_SSE2 1
+#endif
+
+namespace OstrelMacroTextMessageUtility {
+
+namespace {
+
+constexpr std::string_view kLabelMarker = "<LABEL> ";
+constexpr std::size_t kLabelLineEnd = kLabelMarker.size() + kLabelLimit; // 17
+
+// What a byte means to every state: the reading ends at a zero byte or at 0x80 and above, and CR
+// and LF each end a line on their own. Everything else is plain.
+enum ByteClass : unsigned char { Plain = 0, LineEnd = 1, Stop = 2 };
+
+constexpr std::array<unsigned char, 256> kByteClass = [] {
+    std::array<unsigned char, 256> classes {};
+    classes[0x00] = Stop;
+    for (int b = 0x80; b < 0x100; ++b)
+        classes[std::size_t(b)] = Stop;
+    classes['\r'] = LineEnd;
+    classes['\n'] = LineEnd;
+    return classes;
+}();
+
+constexpr unsigned char kNotHex = 0xFF;
+constexpr std::array<unsigned char, 256> kHexValue = [] {
+    std::array<unsigned char, 256> values {};
+    values.fill(kNotHex);
+    for (int b = '0'; b <= '9'; ++b)
+        values[std::size_t(b)] = static_cast<unsigned char>(b - '0');
+    for (int b = 'A'; b <= 'F'; ++b)
+        values[std::size_t(b)] = static_cast<unsigned char>(b - 'A' + 10);
+    for (int b = 'a'; b <= 'f'; ++b)
+        values[std::size_t(b)] = static_cast<unsigned char>(b - 'a' + 10);
+    return values;
+}();
+
+// The first byte from p on that is not plain, or end. Contents and skipped lines are most of a
+// file, so this scan is the reader's hot loop.
+const unsigned char *findLineEndOrStop(const unsigned char *p, const unsigned char *end)
+{
+#ifdef OMTMU_READER_SSE2
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i zero = _mm_setzero_si128();
+    while (end - p >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        // A byte of 0x80 and above has its top bit set already; the compares set it for the rest.
+        const __m128i special
+            = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)),
+                           _mm_or_si128(_mm_cmpeq_epi8(v, zero), v));
+        if (const unsigned mask = unsigned(_mm_movemask_epi8(special)); mask != 0)
+            return p + std::countr_zero(mask);
+        p += 16;
+    }
+#endif
+    while (p != end && kByteClass[*p] == Plain)
+        ++p;
+    return p;
+}
+
+// Appends bytes 0x01..0x7F as the characters of the same codes.
+void appendWidened(std::u16string &text, const unsigned char *p, std::size_t count)
+{
+    const std::size_t size = text.size();
+    text.resize(size + count);
+    char16_t *out = text.data() + size;
+#ifdef OMTMU_READER_SSE2
+    const __m128i zero = _mm_setzero_si128();
+    const auto widen16 = [zero](const unsigned char *from, char16_t *to) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(to), _mm_unpacklo_epi8(v, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(to + 8), _mm_unpackhi_epi8(v, zero));
+    };
+    if (count >= 16) {
+        const std::size_t last = count - 16;
+        for (std::size_t i = 0; i < last; i += 16)
+            widen16(p + i, out + i);
+        widen16(p + last, out + last); // the last 16, overlapping the loop's last step
+        return;
+    }
+#endif
+    for (; count > 0; --count)
+        *out++ = char16_t(*p++);
+}
+
+} // namespace
+
+MacroFileReader::MacroFileReader(Document &document) : m_document(document) { }
+
+bool MacroFileReader::feed(std::string_view bytes)
+{
+    const auto *p = reinterpret_cast<const Byte *>(bytes.data());
+    const Byte *const end = p + bytes.size();
+    while (p != end && !m_stopped) {
+        switch (m_state) {
+        case State::SkipLine:
+            p = skipLine(p, end);
+            break;
+        case State::LabelLine:
+            p = labelLine(p, end);
+            break;
+        case State::NumberField:
+            p = numberField(p, end);
+            break;
+        case State::CodeField:
+            p = codeField(p, end);
+            break;
+        case State::ContentField:
+            p = contentField(p, end);
+            break;
+        }
+    }
+    return !m_stopped;
+}
+
+const MacroFileReader::Byte *MacroFileReader::stop(const Byte *end)
+{
+    // Whatever is still being collected has no line end and is never applied.
+    m_stopped = true;
+    return end;
+}
+
+void MacroFileReader::enterLabelLine(State returnState)
+{
+    m_position = 0;
+    m_labelLine.clear();
+    m_returnState = returnState;
+    m_state = State::LabelLine;
+}
+
+const MacroFileReader::Byte *MacroFileReader::skipLine(const Byte *p, const Byte *end)
+{
+    p = findLineEndOrStop(p, end);
+    if (p == end)
+        return p;
+    if (kByteClass[*p] == Stop)
+        return stop(end);
+    // A skipped line's end leaves the line-start flag alone.
+    m_state = m_returnState;
+    return p + 1;
+}
+
+const MacroFileReader::Byte *MacroFileReader::labelLine(const Byte *p, const Byte *end)
+{
+    // The whole marker at once when it is there; byte by byte across chunk ends.
+    if (m_position == 0) {
+        while (p != end && *p == ' ')
+            ++p;
+        if (std::size_t(end - p) >= kLabelMarker.size()
+            && std::memcmp(p, kLabelMarker.data(), kLabelMarker.size()) == 0) {
+            p += kLabelMarker.size();
+            m_position = std::uint8_t(kLabelMarker.size());
+        }
+    }
+    while (p != end && m_position < kLabelMarker.size() && kByteClass[*p] == Plain) {
+        const Byte b = *p++;
+        if (m_position == 0 && b == ' ')
+            continue; // spaces between "#" and the marker
+        if (b != Byte(kLabelMarker[m_position])) {
+            m_state = State::SkipLine;
+            return p;
+        }
+        ++m_position;
+    }
+    if (m_position >= kLabelMarker.size()) {
+        // The label: its first 9 characters are kept, the rest of the line is dropped.
+        const Byte *runEnd = findLineEndOrStop(p, end);
+        const std::size_t kept = std::min(std::size_t(runEnd - p), kLabelLineEnd - m_position);
+        appendWidened(m_labelLine, p, kept);
+        m_position = std::uint8_t(m_position + kept);
+        p = runEnd;
+    }
+    if (p == end)
+        return p;
+    if (kByteClass[*p] == Stop)
+        return stop(end);
+    // The line end. Only a complete marker makes a pending label, even an empty one.
+    if (m_position >= kLabelMarker.size())
+        m_pendingLabel.swap(m_labelLine);
+    m_position = 0;
+    m_state = m_returnState;
+    return p + 1;
+}
+
+const MacroFileReader::Byte *MacroFileReader::numberField(const Byte *p, const Byte *end)
+{
+    while (p != end) {
+        // Digits and anything else alike count as number characters; the number wraps at 256.
+        // Kept in a local: the bytes read could alias the member.
+        if (!m_lineStart) {
+            std::uint8_t number = m_number;
+            while (p != end && kByteClass[*p] == Plain && *p != ',')
+                number = std::uint8_t(number * 10 + *p++ - '0');
+            m_number = number;
+            if (p == end)
+                return p;
+        }
+        const Byte b = *p++;
+        if (kByteClass[b] == Stop)
+            return stop(end);
+        if (kByteClass[b] == LineEnd) {
+            m_lineStart = true;
+            continue;
+        }
+        if (m_lineStart) {
+            m_lineStart = false;
+            if (b == '#') {
+                enterLabelLine(State::NumberField);
+                return p;
+            }
+        }
+        if (b == ',') {
+            m_state = State::CodeField;
+            locateRecord();
+            applyPendingLabel();
+            return p;
+        }
+        m_number = std::uint8_t(m_number * 10 + b - '0');
+    }
+    return p;
+}
+
+const MacroFileReader::Byte *MacroFileReader::codeField(const Byte *p, const Byte *end)
+{
+    while (p != end) {
+        if (!m_lineStart) {
+            // Hexadecimal digits; more than eight keep the last eight.
+            std::uint32_t word = m_keyWord;
+            unsigned value = 0;
+            while (p != end && (value = kHexValue[*p]) != kNotHex) {
+                word = word * 16 + value;
+                ++p;
+            }
+            m_keyWord = word;
+            if (p == end)
+                return p;
+        }
+        const Byte b = *p++;
+        if (kByteClass[b] == Stop)
+            return stop(end);
+        if (kByteClass[b] == LineEnd) {
+            m_lineStart = true;
+            continue;
+        }
+        if (m_lineStart) {
+            m_lineStart = false;
+            if (b == '#') {
+                enterLabelLine(State::CodeField);
+                return p;
+            }
+        }
+        if (b == ',') {
+            applyKeyWord();
+            m_position = 0;
+            m_content.clear();
+            m_contentCut = false;
+            m_keyWord = 0;
+            m_state = State::ContentField;
+            return p;
+        }
+        // Other characters are ignored.
+        if (const unsigned value = kHexValue[b]; value != kNotHex)
+            m_keyWord = m_keyWord * 16 + value;
+    }
+    return p;
+}
+
+const MacroFileReader::Byte *MacroFileReader::contentField(const Byte *p, const Byte *end)
+{
+    while (p != end) {
+        const Byte b = *p;
+        if (kByteClass[b] == Stop)
+            return stop(end);
+        if (kByteClass[b] == LineEnd) {
+            ++p;
+            // ContentField sets the line-start flag but never clears it, so on a continuation line
+            // (a record line that ended at its second comma) it stays set.
+            m_lineStart = true;
+            if (m_position > 0) {
+                applyContent();
+                m_position = 0;
+                m_content.clear();
+                m_contentCut = false;
+                m_number = 0;
+                m_state = State::NumberField;
+                return p;
+            }
+            continue;
+        }
+        if (b == '#' && m_lineStart && m_position == 0) {
+            // A comment line between a record line and its content. A "#" later on the line is
+            // content like any other character.
+            ++p;
+            m_returnState = State::ContentField;
+            m_state = State::SkipLine;
+            return p;
+        }
+        // A run of content characters up to the line end or the end of the reading.
+        const Byte *runEnd = findLineEndOrStop(p + 1, end);
+        const std::size_t run = std::size_t(runEnd - p);
+        const std::size_t room = kContentLimit - m_position;
+        const std::size_t kept = std::min(run, room);
+        if (kept > 0) {
+            if (m_content.capacity() < kContentLimit)
+                m_content.reserve(kContentLimit); // once per content, not once per run
+            appendWidened(m_content, p, kept);
+        }
+        m_position = std::uint8_t(m_position + kept);
+        if (run > room)
+            m_contentCut = true;
+        p = runEnd;
+    }
+    return p;
+}
+
+void MacroFileReader::locateRecord()
+{
+    // The number stays as it is from its comma until the content is stored.
+    const auto location = locateFileNumber(m_number);
+    m_table = location ? &m_document.table(location->table) : nullptr;
+    m_recordPosition = location ? location->position : 0;
+}
+
+void MacroFileReader::applyPendingLabel()
+{
+    if (m_pendingLabel.empty())
+        return;
+    if (m_table)
+        m_table->setLabel(m_recordPosition, std::move(m_pendingLabel));
+    // A number that names no record still consumes the pending label.
+    m_pendingLabel.clear();
+}
+
+void MacroFileReader::applyKeyWord()
+{
+    if (!m_table)
+        return;
+    const auto setFlag = [this](Column column, std::uint32_t bit) {
+        m_table->setFlag(m_recordPosition, column, (m_keyWord & bit) != 0);
+    };
+    setFlag(Column::Ctrl, kCtrlBit);
+    setFlag(Column::Alt, kAltBit);
+    setFlag(Column::Shift, kShiftBit);
+    setFlag(Column::Gui, kGuiBit);
+    setFlag(Column::NumLock, kNumLockBit);
+    m_table->setKey(m_recordPosition, std::uint8_t(m_keyWord & kKeyCodeMask));
+}
+
+void MacroFileReader::applyContent()
+{
+    if (!m_table)
+        return;
+    m_table->setContent(m_recordPosition, std::move(m_content));
+    if (m_contentCut)
+        ++m_summary.contentsCut;
+}
+
+ReadSummary openMacroFile(Document &document, std::string_view bytes)
+{
+    document.ClearDataTables();
+    MacroFileReader reader(document);
+    reader.feed(bytes);
+    return reader.summary();
+}
+
+} // namespace OstrelMacroTextMessageUtility
