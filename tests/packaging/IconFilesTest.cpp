@@ -89,7 +89,9 @@ class IconImage : public IconFile, public testing::WithParamInterface<ImageCase>
 // Each image is a DIB: BITMAPINFOHEADER, a full palette below 32 bits, colour rows and AND mask.
 TEST_P(IconImage, IsAnUncompressedBitmapOfItsSizeAndDepth)
 {
-    const auto [size, bits] = GetParam();
+    // Plain copies: clang 14 cannot capture structured bindings in a lambda.
+    const auto size = GetParam().size;
+    const auto bits = GetParam().bits;
     const std::vector<IconEntry> entries = iconDirectory(ico);
     const auto entry = std::find_if(entries.begin(), entries.end(), [&](const IconEntry &e) {
         return e.width == size && e.bitCount == bits;
