@@ -14,7 +14,7 @@ constexpr qint64 kChunkSize = 64 * 1024;
 
 } // namespace
 
-OpenOutcome openMacroFileAt(const QString &path, Document &document)
+OpenOutcome openMacroFileAt(const QString &path, Document &document, const AfterChunk &afterChunk)
 {
     OpenOutcome outcome;
     const QString name = QFileInfo(path).fileName();
@@ -32,10 +32,13 @@ OpenOutcome openMacroFileAt(const QString &path, Document &document)
         return outcome;
     }
     outcome.opened = true;
+    // A pipe or a device has no size to compare with.
+    const qint64 sizeAtOpen = file.isSequential() ? -1 : file.size();
 
     document.ClearDataTables();
     MacroFileReader reader(document);
     const auto chunk = std::make_unique<char[]>(std::size_t(kChunkSize));
+    qint64 bytesRead = 0;
     for (;;) {
         const qint64 count = file.read(chunk.get(), kChunkSize);
         if (count < 0) {
@@ -43,8 +46,18 @@ OpenOutcome openMacroFileAt(const QString &path, Document &document)
             outcome.error = failure(QStringLiteral("read"), file.errorString() + u'.');
             break;
         }
-        if (count == 0 || !reader.feed(std::string_view(chunk.get(), std::size_t(count))))
+        if (count == 0) {
+            // Another program cut the file short while it was read: its end never came in.
+            if (file.size() < sizeAtOpen)
+                outcome.error = failure(QStringLiteral("read all of"),
+                                        QStringLiteral("it became shorter while it was read."));
             break;
+        }
+        if (!reader.feed(std::string_view(chunk.get(), std::size_t(count))))
+            break;
+        bytesRead += count;
+        if (afterChunk)
+            afterChunk(bytesRead);
     }
     outcome.summary = reader.summary();
     return outcome;

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace OstrelMacroTextMessageUtility {
 
 struct OpenOutcome
@@ -13,9 +15,15 @@ struct OpenOutcome
     ReadSummary summary; // what the reader applied up to the end (or up to a read error)
 };
 
+// Called after each chunk of the file has gone to the reader, with the bytes read so far: a seam
+// for tests that change the file between two reads.
+using AfterChunk = std::function<void(qint64 bytesRead)>;
+
 // Open from disk: opens the file first (a missing file, a folder or no permission leaves the
 // document unchanged), then clears both tables and feeds the file to the reader in chunks. A read
-// error part-way keeps the records applied before it and is reported in error.
-OpenOutcome openMacroFileAt(const QString &path, Document &document);
+// error part-way, or a file that became shorter while it was read, keeps the records applied
+// before it and is reported in error.
+OpenOutcome openMacroFileAt(const QString &path, Document &document,
+                            const AfterChunk &afterChunk = {});
 
 } // namespace OstrelMacroTextMessageUtility

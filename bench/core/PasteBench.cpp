@@ -1,3 +1,5 @@
+#include "BenchDocuments.h"
+
 #include "clipboard/CellCopy.h"
 #include "clipboard/CellPaste.h"
 
@@ -21,28 +23,20 @@ void pasteText(benchmark::State &state, const std::u16string &text, Cell anchor 
     state.SetItemsProcessed(std::int64_t(state.iterations()) * std::int64_t(text.size()));
 }
 
-// The whole table: what Copy gives for every cell of a filled grid.
+// The whole 50 x 9 block: what Copy gives for every cell of a full grid.
 void pasteWholeTable(benchmark::State &state)
 {
-    RecordTable source(TableId::Macros);
+    const Document source = Bench::fullDocument();
     std::vector<Cell> all;
     for (int row = 0; row < kRecordCount; ++row) {
-        source.setLabel(row, u"LABEL1234");
-        for (Column c : {Column::Ctrl, Column::Alt, Column::Shift, Column::Gui, Column::NumLock})
-            source.setFlag(row, c, row % 2 == 0);
-        source.setKey(row, std::uint8_t(0x04 + row));
-        source.setContent(row, std::u16string(kContentLimit, u'x'));
         for (int column = 0; column < kColumnCount; ++column)
             all.push_back({row, column});
     }
-    pasteText(state, *copyCells(source, all));
+    pasteText(state, *copyCells(source.macrosDataTable, all));
 }
-BENCHMARK(pasteWholeTable);
+BENCHMARK(pasteWholeTable)->Unit(benchmark::kMicrosecond);
 
-// Pasting costs at most a pass or two over the text, so time grows with its size. Measured on
-// the shared 2-core build machine (RelWithDebInfo): 1 MB in 0.3-0.5 ms and 10 MB in 3-4.5 ms as
-// wide rows, 0.6-1.1 ms and 6.5-10 ms as one huge refused piece; a tall sheet 12-18 us whatever
-// its length; the whole 50 x 9 table 17-30 us.
+// Pasting costs at most a pass or two over the text, so time grows with its size.
 
 // Fifty rows, each a long run of short pieces: every row must be searched for its line end,
 // but the pieces past the last column are never split.

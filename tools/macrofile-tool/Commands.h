@@ -2,6 +2,7 @@
 
 #include "model/Document.h"
 
+#include <QByteArray>
 #include <QStringList>
 
 namespace OstrelMacroTextMessageUtility::Tool {
@@ -21,6 +22,9 @@ int runCopy(const QStringList &args);
 void printUsage(bool toStderr);
 int usageError(const QString &problem);
 void printError(const QString &message);
+// Reads a whole input file (DOC.json, a clipboard file); on failure prints one line and returns
+// false.
+bool readInputFile(const QString &path, QByteArray &bytes);
 // Loads DOC.json into a fresh document; on failure prints one line and returns the exit status.
 bool loadDocument(const QString &path, Document &document, int &exitStatus);
 

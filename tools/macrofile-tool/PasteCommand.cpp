@@ -4,8 +4,6 @@
 
 #include "clipboard/CellPaste.h"
 
-#include <QFile>
-
 #include <cstdio>
 
 namespace OstrelMacroTextMessageUtility::Tool {
@@ -23,13 +21,10 @@ int runPaste(const QStringList &args)
     // The clipboard as the desktop program would read it: UTF-8 bytes, bad ones as U+FFFD.
     QString clipboard;
     if (arguments->clipboardPath) {
-        QFile file(*arguments->clipboardPath);
-        if (!file.open(QIODevice::ReadOnly)) {
-            printError(QStringLiteral("cannot read \"%1\": %2")
-                           .arg(*arguments->clipboardPath, file.errorString()));
+        QByteArray bytes;
+        if (!readInputFile(*arguments->clipboardPath, bytes))
             return kExitIoError;
-        }
-        clipboard = QString::fromUtf8(file.readAll());
+        clipboard = QString::fromUtf8(bytes);
     }
     const std::optional<std::u16string_view> text = arguments->clipboardPath
         ? std::optional(std::u16string_view(QStringView(clipboard).utf16(), clipboard.size()))

@@ -36,16 +36,28 @@ int usageError(const QString &problem)
     return kExitUsage;
 }
 
-bool loadDocument(const QString &path, Document &document, int &exitStatus)
+bool readInputFile(const QString &path, QByteArray &bytes)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        printError(QStringLiteral("cannot read \"%1\": %2").arg(path, file.errorString()));
+    if (file.open(QIODevice::ReadOnly)) {
+        bytes = file.readAll();
+        // A read error part-way must not pass for a shorter file.
+        if (file.error() == QFileDevice::NoError)
+            return true;
+    }
+    printError(QStringLiteral("cannot read \"%1\": %2").arg(path, file.errorString()));
+    return false;
+}
+
+bool loadDocument(const QString &path, Document &document, int &exitStatus)
+{
+    QByteArray json;
+    if (!readInputFile(path, json)) {
         exitStatus = kExitIoError;
         return false;
     }
     QString error;
-    if (!documentFromJson(file.readAll(), document, error)) {
+    if (!documentFromJson(json, document, error)) {
         printError(QStringLiteral("%1: %2").arg(path, error));
         exitStatus = kExitUsage;
         return false;

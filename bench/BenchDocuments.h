@@ -1,0 +1,58 @@
+#pragma once
+
+// The documents and files that the benchmarks work on, shared so that every number is measured
+// on the same data.
+#include "macrofile/MacroFileWriter.h"
+#include "model/Document.h"
+
+#include <cstddef>
+#include <string>
+
+namespace OstrelMacroTextMessageUtility::Bench {
+
+// Every one of the 100 records with a 9-character label, all five flags, a key and a content of
+// 93 printable characters that differ from record to record: the biggest file Save As writes.
+inline Document fullDocument()
+{
+    Document document;
+    for (const TableId id : {TableId::Macros, TableId::TextMessages}) {
+        RecordTable &table = document.table(id);
+        for (int position = 0; position < kRecordCount; ++position) {
+            table.setLabel(position, u"LABEL1234");
+            for (Column c :
+                 {Column::Ctrl, Column::Alt, Column::Shift, Column::Gui, Column::NumLock})
+                table.setFlag(position, c, true);
+            table.setKey(position, std::uint8_t(0x04 + position));
+            std::u16string content(kContentLimit, u'x');
+            for (std::size_t i = 0; i < content.size(); ++i)
+                content[i] = char16_t(u' ' + (i * 7 + std::size_t(position)) % 95);
+            table.setContent(position, content);
+        }
+    }
+    return document;
+}
+
+// The macro file of fullDocument(), about 13 KB.
+inline std::string fullFile()
+{
+    return writeMacroFile(fullDocument());
+}
+
+// `size` bytes of record lines of every length, most with a label line, as a long file would hold.
+inline std::string largeFile(std::size_t size)
+{
+    std::string bytes;
+    bytes.reserve(size + 256);
+    for (unsigned i = 0; bytes.size() < size; ++i) {
+        if (i % 4 != 0)
+            bytes.append("# <LABEL> ").append(std::to_string(i % 100000)).append("\r\n");
+        bytes.append(std::to_string(i % 100 + 1))
+            .append(",0011")
+            .append(std::to_string(1000 + i % 9000))
+            .append(",");
+        bytes.append(std::size_t(i % kContentLimit + 1), char('!' + i % 90)).append("\r\n");
+    }
+    return bytes;
+}
+
+} // namespace OstrelMacroTextMessageUtility::Bench

@@ -1,0 +1,58 @@
+// Feeds any bytes to the document JSON reader of macrofile-tool: an accepted document holds the
+// table limits and prints as JSON that reads back as the same document; a rejected one is told
+// in one line.
+#include "DocumentJson.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+using namespace OstrelMacroTextMessageUtility;
+
+namespace {
+
+void check(bool holds, const char *what)
+{
+    if (!holds) {
+        std::fprintf(stderr, "broken: %s\n", what);
+        std::abort();
+    }
+}
+
+void checkLimits(const Document &document)
+{
+    for (const TableId id : {TableId::Macros, TableId::TextMessages}) {
+        for (int position = 0; position < kRecordCount; ++position) {
+            const Record &record = document.table(id).record(position);
+            check(record.number == position + 1, "numbers run 1..50");
+            check(!record.label || record.label->size() <= kLabelLimit, "labels at most 9");
+            check(!record.content || record.content->size() <= kContentLimit,
+                  "contents at most 93");
+        }
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArray json
+        = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
+    Document document;
+    QString error;
+    if (!documentFromJson(json, document, error)) {
+        check(!error.isEmpty(), "a rejected document comes with an error");
+        check(!error.contains(u'\n') && !error.contains(u'\r'), "the error is one line");
+        return 0;
+    }
+    check(error.isEmpty(), "an accepted document comes without an error");
+    checkLimits(document);
+
+    const QByteArray printed = documentToJson(document);
+    Document again;
+    QString againError;
+    check(documentFromJson(printed, again, againError), "printed JSON is accepted");
+    check(again == document, "printed JSON reads back as the same document");
+    check(documentToJson(again) == printed, "printing is stable");
+    return 0;
+}
