@@ -1,6 +1,6 @@
 // How fast the main window appears, next to a bare window with two table views, and how fast
 // Open fills the shown grids. Runs on the offscreen platform unless another one is chosen.
-#include "macrofile/MacroFileWriter.h"
+#include "BenchDocuments.h"
 #include "ui/DialogService.h"
 #include "ui/MyForm.h"
 
@@ -11,6 +11,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
+
+#include <chrono>
 
 #include <benchmark/benchmark.h>
 
@@ -59,49 +61,58 @@ void BM_ShowMainWindow(benchmark::State &state)
 BENCHMARK(BM_ShowMainWindow)->Unit(benchmark::kMillisecond);
 
 // The yardstick: a plain main window with two table views over 50 x 9 models.
+void showBareWindowWithTwoTables()
+{
+    QMainWindow window;
+    auto *central = new QWidget(&window);
+    auto *layout = new QVBoxLayout(central);
+    for (int grid = 0; grid < 2; ++grid) {
+        auto *model = new QStandardItemModel(50, 9, &window);
+        for (int row = 0; row < 50; ++row)
+            model->setItem(row, 0, new QStandardItem(QString::number(row + 1)));
+        auto *view = new QTableView(central);
+        view->setModel(model);
+        layout->addWidget(view);
+    }
+    window.setCentralWidget(central);
+    window.resize(994, 766);
+    showAndPaint(window);
+}
+
 void BM_ShowBareWindowWithTwoTables(benchmark::State &state)
 {
-    for (auto _ : state) {
-        QMainWindow window;
-        auto *central = new QWidget(&window);
-        auto *layout = new QVBoxLayout(central);
-        for (int grid = 0; grid < 2; ++grid) {
-            auto *model = new QStandardItemModel(50, 9, &window);
-            for (int row = 0; row < 50; ++row)
-                model->setItem(row, 0, new QStandardItem(QString::number(row + 1)));
-            auto *view = new QTableView(central);
-            view->setModel(model);
-            layout->addWidget(view);
-        }
-        window.setCentralWidget(central);
-        window.resize(994, 766);
-        showAndPaint(window);
-    }
+    for (auto _ : state)
+        showBareWindowWithTwoTables();
 }
 BENCHMARK(BM_ShowBareWindowWithTwoTables)->Unit(benchmark::kMillisecond);
 
-// Every record with a label, all flags, a key and a 93-character content.
-Document fullDocument()
+// Start-up beside the yardstick in the same run, alternating so that both see the same machine:
+// the "ratio" counter is the main window's time over the bare window's.
+void BM_StartupRatio(benchmark::State &state)
 {
-    Document document;
-    for (RecordTable *table : {&document.macrosDataTable, &document.textMessagesDataTable}) {
-        for (int position = 0; position < kRecordCount; ++position) {
-            table->setLabel(position, u"LABEL" + std::u16string(4, char16_t(u'0' + position % 10)));
-            for (const Column flag :
-                 {Column::Ctrl, Column::Alt, Column::Shift, Column::Gui, Column::NumLock})
-                table->setFlag(position, flag, true);
-            table->setKey(position, std::uint8_t(0x04 + position));
-            table->setContent(position, std::u16string(kContentLimit, u'a' + position % 26));
+    FixedAnswer dialogs({});
+    using Clock = std::chrono::steady_clock;
+    Clock::duration mainWindow {}, bareWindow {};
+    for (auto _ : state) {
+        auto start = Clock::now();
+        {
+            MyForm form(&dialogs);
+            showAndPaint(form);
         }
+        mainWindow += Clock::now() - start;
+        start = Clock::now();
+        showBareWindowWithTwoTables();
+        bareWindow += Clock::now() - start;
     }
-    return document;
+    state.counters["ratio"] = double(mainWindow.count()) / double(bareWindow.count());
 }
+BENCHMARK(BM_StartupRatio)->Unit(benchmark::kMillisecond);
 
 void BM_OpenFullFileIntoShownGrids(benchmark::State &state)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("full.txt"));
-    const std::string bytes = writeMacroFile(fullDocument());
+    const std::string bytes = Bench::fullFile();
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), qint64(bytes.size())) < 0) {
         state.SkipWithError("cannot write the file");
