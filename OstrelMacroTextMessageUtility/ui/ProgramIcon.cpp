@@ -11,10 +11,15 @@ namespace OstrelMacroTextMessageUtility {
 
 QIcon programIcon()
 {
-    initProgramIconResources();
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/program-icon-%1.png").arg(size), QSize(size, size));
+    // Decoded once: every window built later shares the images instead of decoding six PNGs.
+    static const QIcon icon = [] {
+        initProgramIconResources();
+        QIcon loaded;
+        for (int size : {16, 32, 48, 64, 128, 256})
+            loaded.addFile(QStringLiteral(":/icons/program-icon-%1.png").arg(size),
+                           QSize(size, size));
+        return loaded;
+    }();
     return icon;
 }
 
