@@ -1,0 +1,171 @@
+#include "HelpWindow.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHelpContentModel>
+#include <QHelpContentWidget>
+#include <QHelpEngine>
+#include <QSplitter>
+#include <QTextBrowser>
+
+namespace OstrelMacroTextMessageUtility {
+
+namespace {
+
+bool isHelpUrl(const QUrl &url)
+{
+    return url.scheme() == QLatin1String("qthelp");
+}
+
+} // namespace
+
+// Pages and style sheets of the manual come from the help engine; everything else as usual.
+class HelpBrowser : public QTextBrowser
+{
+public:
+    HelpBrowser(QHelpEngine *engine, QWidget *parent) : QTextBrowser(parent), m_engine(engine) { }
+
+    QVariant loadResource(int type, const QUrl &name) override
+    {
+        if (m_engine && isHelpUrl(name))
+            return m_engine->fileData(name);
+        return QTextBrowser::loadResource(type, name);
+    }
+
+private:
+    QHelpEngine *m_engine;
+};
+
+QString HelpWindow::collectionFileName()
+{
+    return QStringLiteral("OstrelMacroTextMessageUtility.qhc");
+}
+
+QString HelpWindow::defaultCollectionFile()
+{
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    const QString besideProgram = programFolder.filePath(collectionFileName());
+    const QString installed = programFolder.filePath(
+        QStringLiteral("../share/OstrelMacroTextMessageUtility/") + collectionFileName());
+    if (!QFileInfo::exists(besideProgram) && QFileInfo::exists(installed))
+        return QDir::cleanPath(installed);
+    return besideProgram;
+}
+
+HelpWindow *HelpWindow::showFor(QWidget *owner)
+{
+    HelpWindow *window
+        = owner ? owner->findChild<HelpWindow *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    if (!window) {
+        window = new HelpWindow(defaultCollectionFile(), owner);
+        if (!owner)
+            window->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+HelpWindow::HelpWindow(const QString &collectionFile, QWidget *owner) : QWidget(owner, Qt::Window)
+{
+    setObjectName(QStringLiteral("HelpWindow"));
+    setWindowTitle(tr("Ostrel Macro and Text Message Utility Help"));
+    resize(1000, 700);
+
+    const QFileInfo collection(collectionFile);
+    // The engine is created before the widgets so that it is destroyed before them.
+    if (collection.isFile())
+        m_engine = new QHelpEngine(collection.absoluteFilePath(), this);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_splitter = new QSplitter(Qt::Horizontal, this);
+    layout->addWidget(m_splitter);
+    m_page = new HelpBrowser(m_engine, m_splitter);
+    m_page->setObjectName(QStringLiteral("helpPage"));
+    m_page->setOpenLinks(false);
+    connect(m_page, &QTextBrowser::anchorClicked, this, &HelpWindow::followLink);
+
+    const QString shown = QDir::toNativeSeparators(collection.absoluteFilePath());
+    if (!m_engine) {
+        showProblem(
+            tr("The manual cannot be shown: the help file \"%1\" was not found.").arg(shown));
+        return;
+    }
+    if (!m_engine->setupData()) {
+        showProblem(tr("The manual cannot be shown: the help file \"%1\" could not be read (%2).")
+                        .arg(shown, m_engine->error()));
+        return;
+    }
+    const QStringList manuals = m_engine->registeredDocumentations();
+    for (const QString &manual : manuals) {
+        const QString pages = m_engine->documentationFileName(manual);
+        if (!QFileInfo(pages).isFile()) {
+            showProblem(tr("The manual cannot be shown: its pages \"%1\" were not found.")
+                            .arg(QDir::toNativeSeparators(pages)));
+            return;
+        }
+    }
+    if (manuals.isEmpty()) {
+        showProblem(
+            tr("The manual cannot be shown: the help file \"%1\" holds no pages.").arg(shown));
+        return;
+    }
+
+    m_contents = m_engine->contentWidget();
+    m_contents->setObjectName(QStringLiteral("helpContents"));
+    m_contents->setHeaderHidden(true);
+    m_splitter->insertWidget(0, m_contents);
+    m_splitter->setStretchFactor(0, 0);
+    m_splitter->setStretchFactor(1, 1);
+    m_splitter->setSizes({260, 740});
+    connect(m_contents, &QHelpContentWidget::linkActivated, this, &HelpWindow::showPage);
+    // The engine reads the contents in the background and announces them once they are ready.
+    connect(m_engine->contentModel(), &QHelpContentModel::contentsCreated, this,
+            &HelpWindow::contentsReady);
+}
+
+void HelpWindow::contentsReady()
+{
+    QHelpContentModel *model = m_engine->contentModel();
+    if (model->rowCount() == 0) {
+        showProblem(tr("The manual cannot be shown: it has no table of contents."));
+        return;
+    }
+    m_contents->expandAll();
+    if (m_page->source().isEmpty())
+        showPage(model->contentItemAt(model->index(0, 0))->url());
+}
+
+void HelpWindow::showPage(const QUrl &url)
+{
+    if (!m_engine || !m_problem.isEmpty())
+        return;
+    m_page->setSource(url);
+    const QModelIndex index = m_contents->indexOf(url);
+    if (index.isValid())
+        m_contents->setCurrentIndex(index);
+}
+
+void HelpWindow::followLink(const QUrl &url)
+{
+    const QUrl target = m_page->source().resolved(url);
+    if (isHelpUrl(target))
+        showPage(target);
+    else
+        QDesktopServices::openUrl(target);
+}
+
+void HelpWindow::showProblem(const QString &sentence)
+{
+    m_problem = sentence;
+    if (m_contents)
+        m_contents->hide();
+    m_page->setPlainText(sentence);
+}
+
+} // namespace OstrelMacroTextMessageUtility
