@@ -112,7 +112,8 @@ HelpWindow::HelpWindow(const QString &collectionFile, QWidget *owner) : QWidget(
     }
     if (manuals.isEmpty()) {
         showProblem(
-            tr("The manual cannot be shown: the help file \"%1\" holds no pages.").arg(shown));
+            tr("The manual cannot be shown: the help file \"%1\" is damaged or holds no pages.")
+                .arg(shown));
         return;
     }
 
@@ -146,9 +147,27 @@ void HelpWindow::showPage(const QUrl &url)
     if (!m_engine || !m_problem.isEmpty())
         return;
     m_page->setSource(url);
-    const QModelIndex index = m_contents->indexOf(url);
+    // The contents follow the page: the entry of this very place, else the entry of its page.
+    const QModelIndex exact = findContentsEntry(url, {});
+    const QModelIndex index
+        = exact.isValid() ? exact : findContentsEntry(url.adjusted(QUrl::RemoveFragment), {});
     if (index.isValid())
         m_contents->setCurrentIndex(index);
+}
+
+QModelIndex HelpWindow::findContentsEntry(const QUrl &url, const QModelIndex &parent) const
+{
+    QHelpContentModel *model = m_engine->contentModel();
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex index = model->index(row, 0, parent);
+        const QHelpContentItem *item = model->contentItemAt(index);
+        if (item && item->url() == url)
+            return index;
+        const QModelIndex inside = findContentsEntry(url, index);
+        if (inside.isValid())
+            return inside;
+    }
+    return {};
 }
 
 void HelpWindow::followLink(const QUrl &url)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QModelIndex>
 #include <QUrl>
 #include <QWidget>
 
@@ -40,6 +41,7 @@ public:
 
 private:
     void contentsReady();
+    QModelIndex findContentsEntry(const QUrl &url, const QModelIndex &parent) const;
     void followLink(const QUrl &url);
     void showProblem(const QString &sentence);
 
