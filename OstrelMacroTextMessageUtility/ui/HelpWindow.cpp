@@ -30,8 +30,10 @@ public:
 
     QVariant loadResource(int type, const QUrl &name) override
     {
-        if (m_engine && isHelpUrl(name))
-            return m_engine->fileData(name);
+        // Style sheets and images come with the address written in the page.
+        const QUrl url = name.isRelative() ? source().resolved(name) : name;
+        if (m_engine && isHelpUrl(url))
+            return m_engine->fileData(url);
         return QTextBrowser::loadResource(type, name);
     }
 

@@ -48,7 +48,7 @@ std::string keyRows()
         char code[8];
         std::snprintf(code, sizeof code, "0x%02X", key.code);
         const std::string name
-            = key.name.empty() ? "<i>(the blank entry: no key)</i>" : escapeHtml(key.name);
+            = key.name.empty() ? "<i>(the blank entry)</i>" : escapeHtml(key.name);
         rows += "<tr><td><code>" + std::string(code) + "</code></td><td>" + name + "</td></tr>\n";
     }
     return rows;
