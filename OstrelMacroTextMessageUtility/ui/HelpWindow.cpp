@@ -48,13 +48,7 @@ QString HelpWindow::collectionFileName()
 
 QString HelpWindow::defaultCollectionFile()
 {
-    const QDir programFolder(QCoreApplication::applicationDirPath());
-    const QString besideProgram = programFolder.filePath(collectionFileName());
-    const QString installed = programFolder.filePath(
-        QStringLiteral("../share/OstrelMacroTextMessageUtility/") + collectionFileName());
-    if (!QFileInfo::exists(besideProgram) && QFileInfo::exists(installed))
-        return QDir::cleanPath(installed);
-    return besideProgram;
+    return QDir(QCoreApplication::applicationDirPath()).filePath(collectionFileName());
 }
 
 HelpWindow *HelpWindow::showFor(QWidget *owner)
@@ -148,7 +142,16 @@ void HelpWindow::showPage(const QUrl &url)
 {
     if (!m_engine || !m_problem.isEmpty())
         return;
-    m_page->setSource(url);
+    m_pageProblem.clear();
+    if (m_engine->fileData(url.adjusted(QUrl::RemoveFragment)).isEmpty()) {
+        // A damaged pages file still has its contents in the collection: say so for this page.
+        const QString pages = m_engine->documentationFileName(url.host());
+        m_pageProblem = tr("The page cannot be shown: \"%1\" could not be read from \"%2\".")
+                            .arg(url.fileName(), QDir::toNativeSeparators(pages));
+        m_page->setPlainText(m_pageProblem);
+    } else {
+        m_page->setSource(url);
+    }
     // The contents follow the page: the entry of this very place, else the entry of its page.
     const QModelIndex exact = findContentsEntry(url, {});
     const QModelIndex index

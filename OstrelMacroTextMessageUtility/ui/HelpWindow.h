@@ -22,8 +22,7 @@ class HelpWindow : public QWidget
     Q_OBJECT
 
 public:
-    // The help collection's file name, and where the program finds it: next to the program, or in
-    // share/OstrelMacroTextMessageUtility beside the program's folder when installed.
+    // The help collection's file name, and where the program finds it: next to the program.
     static QString collectionFileName();
     static QString defaultCollectionFile();
 
@@ -34,8 +33,8 @@ public:
 
     explicit HelpWindow(const QString &collectionFile, QWidget *owner = nullptr);
 
-    // The sentence shown in place of the manual; empty while the manual is shown.
-    QString problem() const { return m_problem; }
+    // The sentence shown in place of the manual or of the chosen page; empty while it is shown.
+    QString problem() const { return m_problem.isEmpty() ? m_pageProblem : m_problem; }
 
     void showPage(const QUrl &url);
 
@@ -50,6 +49,7 @@ private:
     QHelpContentWidget *m_contents = nullptr;
     HelpBrowser *m_page = nullptr;
     QString m_problem;
+    QString m_pageProblem;
 };
 
 } // namespace OstrelMacroTextMessageUtility

@@ -136,36 +136,48 @@ void HelpWindowTest::problemsShowOneSentence_data()
 {
     QTest::addColumn<QString>("setUp");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("missing") << QString() << QStringLiteral("was not found");
+    QTest::addColumn<bool>("contentsShown");
+    QTest::newRow("missing") << QString() << QStringLiteral("was not found") << false;
     QTest::newRow("not a help file")
-        << QStringLiteral("junk") << QStringLiteral("is damaged or holds no pages");
-    QTest::newRow("pages missing") << QStringLiteral("alone") << QStringLiteral("were not found");
+        << QStringLiteral("junk") << QStringLiteral("is damaged or holds no pages") << false;
+    QTest::newRow("pages missing")
+        << QStringLiteral("alone") << QStringLiteral("were not found") << false;
+    QTest::newRow("pages damaged")
+        << QStringLiteral("damaged") << QStringLiteral("could not be read from") << true;
 }
 
 void HelpWindowTest::problemsShowOneSentence()
 {
     QFETCH(QString, setUp);
     QFETCH(QString, reason);
+    QFETCH(bool, contentsShown);
     QTemporaryDir dir;
     const QString collection = dir.filePath(HelpWindow::collectionFileName());
     if (setUp == u"junk") {
         QFile file(collection);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QByteArray(4096, '\x5a'));
-    } else if (setUp == u"alone") {
+    } else if (setUp == u"alone" || setUp == u"damaged") {
         QVERIFY(QFile::copy(HelpWindow::defaultCollectionFile(), collection));
+    }
+    if (setUp == u"damaged") {
+        QFile pages(dir.filePath(QStringLiteral("OstrelMacroTextMessageUtility.qch")));
+        QVERIFY(pages.open(QIODevice::WriteOnly));
+        pages.write(QByteArray(4096, '\x5a'));
     }
 
     QMainWindow main;
     auto *help = new HelpWindow(collection, &main);
     help->show();
     QVERIFY(QTest::qWaitForWindowExposed(help));
+    QTRY_VERIFY(!help->problem().isEmpty()); // a damaged page shows once the contents are read
     const QString problem = help->problem();
-    QVERIFY2(problem.startsWith(QStringLiteral("The manual cannot be shown: ")),
+    QVERIFY2(problem.startsWith(contentsShown ? QStringLiteral("The page cannot be shown: ")
+                                              : QStringLiteral("The manual cannot be shown: ")),
              qPrintable(problem));
     QVERIFY2(problem.contains(reason), qPrintable(problem));
     QCOMPARE(pageOf(help)->toPlainText(), problem);
-    QVERIFY(!contentsOf(help) || !contentsOf(help)->isVisible());
+    QCOMPARE(contentsOf(help) && contentsOf(help)->isVisible(), contentsShown);
 }
 
 QTEST_MAIN(HelpWindowTest)
