@@ -234,6 +234,7 @@ struct ParaProps
     int firstLineTwips = 0;
     int beforeTwips = 0;
     int afterTwips = 0;
+    friend bool operator==(const ParaProps &, const ParaProps &) = default;
 };
 
 struct Group
@@ -298,6 +299,16 @@ public:
 
     void run()
     {
+        // One edit block for the whole document: outside one, every insertion lays out its
+        // paragraph again to place the cursor, which makes long paragraphs quadratic.
+        m_cursor.beginEditBlock();
+        parse();
+        m_cursor.endEditBlock();
+    }
+
+private:
+    void parse()
+    {
         while (m_pos < m_in.size()) {
             const char c = m_in[m_pos++];
             switch (c) {
@@ -329,7 +340,6 @@ public:
         finish();
     }
 
-private:
     Group &group() { return m_groups.back(); }
 
     void openGroup()
@@ -682,6 +692,11 @@ private:
     void applyParagraphFormat()
     {
         const ParaProps &para = group().para;
+        // A new paragraph starts with its predecessor's format: set it only when it differs.
+        if (m_blockHasFormat && para == m_blockProps)
+            return;
+        m_blockHasFormat = true;
+        m_blockProps = para;
         QTextBlockFormat format;
         switch (para.alignment) {
         case Alignment::Left:
@@ -732,6 +747,8 @@ private:
     QString m_fontName;
     QString m_text; // text not yet in the document, all in m_textProps
     CharProps m_textProps;
+    bool m_blockHasFormat = false;
+    ParaProps m_blockProps; // the format of the current paragraph, once set
 };
 
 } // namespace

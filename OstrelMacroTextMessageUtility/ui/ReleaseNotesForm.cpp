@@ -13,8 +13,9 @@ namespace OstrelMacroTextMessageUtility {
 
 namespace {
 
-// Release notes are a few pages; anything this large is not ours and is not worth the memory.
-constexpr qint64 kMaxReleaseNotesSize = 16 * 1024 * 1024;
+// Release notes are a few pages. A larger file is not ours, and reading it would hold up the
+// window.
+constexpr qint64 kMaxReleaseNotesSize = 4 * 1024 * 1024;
 
 } // namespace
 

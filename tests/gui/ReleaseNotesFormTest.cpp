@@ -155,7 +155,7 @@ void ReleaseNotesFormTest::problemsShowOneSentence()
     else if (setUp == u"empty")
         QVERIFY(writeFile(path, QByteArray()));
     else if (setUp == u"large")
-        QVERIFY(writeFile(path, "{\\rtf1 " + QByteArray(17 * 1024 * 1024, 'x') + "}"));
+        QVERIFY(writeFile(path, "{\\rtf1 " + QByteArray(5 * 1024 * 1024, 'x') + "}"));
 
     ReleaseNotesForm *notes = ReleaseNotesForm::open();
     const QString text = viewOf(notes)->toPlainText();
