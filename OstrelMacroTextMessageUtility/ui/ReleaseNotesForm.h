@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QWidget>
+
+QT_BEGIN_NAMESPACE
+class QPushButton;
+class QTextBrowser;
+class QTextDocument;
+QT_END_NAMESPACE
+
+namespace OstrelMacroTextMessageUtility {
+
+// The Release Notes window. When first shown it reads the release notes file from the working
+// directory; a file that is missing or cannot be read is explained by one sentence in the view.
+// Like the About window it has no owner, and each use opens one more.
+class ReleaseNotesForm : public QWidget
+{
+    Q_OBJECT
+
+public:
+    ReleaseNotesForm();
+
+    // Opens a new Release Notes window that deletes itself when closed.
+    static ReleaseNotesForm *open();
+
+    static QString fileName();
+
+    // Reads the release notes at the path into the document. Returns the empty text on success,
+    // otherwise the sentence to show instead.
+    static QString loadReleaseNotes(const QString &path, QTextDocument &document);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QTextBrowser *releaseNotesRichTextBox;
+    QPushButton *releaseNotesClose;
+    bool loaded = false;
+};
+
+} // namespace OstrelMacroTextMessageUtility

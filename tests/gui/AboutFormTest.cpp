@@ -1,0 +1,212 @@
+#include "ui/AboutForm.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTimer>
+
+using namespace OstrelMacroTextMessageUtility;
+
+namespace {
+
+const QStringList kAboutLines {
+    QString(),
+    QStringLiteral("Ostrel Macro and Text Message Utility"),
+    QString(),
+    QStringLiteral("Revision 0.1"),
+    QString(),
+    QStringLiteral("Developed by Ambrel"),
+    QString(),
+    QStringLiteral(
+        "Note:  This utility is not developed, sanctioned, nor supported by Quenmark, Inc."),
+};
+
+} // namespace
+
+class AboutFormTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void textIsExact();
+    void layoutFollowsTheDesign();
+    void hasNoTitleBarIcon();
+    void eachUseOpensAnIndependentWindow();
+    void focusIsOnClose();
+    void escapeDoesNotClose();
+    void closeClosesOnlyItsOwnWindow();
+    void editsVanishWithTheWindow();
+    void doesNotKeepTheProgramRunning();
+};
+
+void AboutFormTest::cleanup()
+{
+    // Windows opened by a test close here, so each test starts with none.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows)
+        if (qobject_cast<AboutForm *>(window))
+            window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void AboutFormTest::textIsExact()
+{
+    const QByteArray expected
+        = "\r\nOstrel Macro and Text Message Utility\r\n\r\nRevision 0.1\r\n\r\n"
+          "Developed by Ambrel\r\n\r\nNote:  This utility is not developed, "
+          "sanctioned, nor supported by Quenmark, Inc.";
+    QCOMPARE(AboutForm::aboutText().toUtf8(), expected);
+    QCOMPARE(AboutForm::aboutText(), kAboutLines.join(QStringLiteral("\r\n")));
+
+    AboutForm about;
+    auto *text = about.findChild<QTextEdit *>(QStringLiteral("AboutTextBox"));
+    QVERIFY(text);
+    const QTextDocument *document = text->document();
+    QCOMPARE(document->blockCount(), 8);
+    for (int i = 0; i < 8; ++i) {
+        QCOMPARE(document->findBlockByNumber(i).text(), kAboutLines[i]);
+        const QTextBlock block = document->findBlockByNumber(i);
+        const Qt::Alignment alignment = block.blockFormat().hasProperty(QTextFormat::BlockAlignment)
+            ? block.blockFormat().alignment()
+            : document->defaultTextOption().alignment();
+        QCOMPARE(alignment & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    }
+}
+
+void AboutFormTest::layoutFollowsTheDesign()
+{
+    AboutForm about;
+    QCOMPARE(about.windowTitle(), QStringLiteral("About Ostrel Macro and Text Message Utility"));
+    QCOMPARE(about.size(), QSize(575, 343));
+
+    auto *text = about.findChild<QTextEdit *>(QStringLiteral("AboutTextBox"));
+    QVERIFY(text);
+    QCOMPARE(text->geometry(), QRect(16, 28, 515, 238));
+    QCOMPARE(text->font().family(), QStringLiteral("Verdana"));
+    QCOMPARE(text->font().pointSizeF(), 10.0);
+    QVERIFY(!text->isReadOnly());
+    QCOMPARE(text->palette().color(QPalette::Base), about.palette().color(QPalette::Button));
+
+    auto *picture = about.findChild<QLabel *>(QStringLiteral("pictureBox1"));
+    QVERIFY(picture);
+    QCOMPARE(picture->geometry(), QRect(38, 45, 40, 40));
+    QVERIFY(picture->hasScaledContents());
+    QVERIFY(picture->pixmap().isNull());
+
+    auto *close = about.findChild<QPushButton *>(QStringLiteral("AboutFormClose"));
+    QVERIFY(close);
+    QCOMPARE(close->text(), QStringLiteral("Close"));
+    QCOMPARE(close->geometry(), QRect(420, 283, 112, 37));
+    QCOMPARE(close->font().family(), QStringLiteral("Microsoft Sans Serif"));
+    QCOMPARE(close->font().pointSizeF(), 10.2);
+    QVERIFY(!close->isDefault());
+}
+
+void AboutFormTest::hasNoTitleBarIcon()
+{
+    AboutForm about;
+    const QImage icon = about.windowIcon().pixmap(16, 16).toImage();
+    QVERIFY(!icon.isNull());
+    for (int y = 0; y < icon.height(); ++y)
+        for (int x = 0; x < icon.width(); ++x)
+            QCOMPARE(qAlpha(icon.pixel(x, y)), 0);
+}
+
+void AboutFormTest::eachUseOpensAnIndependentWindow()
+{
+    QMainWindow main;
+    auto *mainButton = new QPushButton(QStringLiteral("Main"), &main);
+    main.setCentralWidget(mainButton);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+
+    AboutForm *first = AboutForm::open();
+    AboutForm *second = AboutForm::open();
+    QVERIFY(first != second);
+    for (AboutForm *about : {first, second}) {
+        QVERIFY(QTest::qWaitForWindowExposed(about));
+        QVERIFY(about->isVisible());
+        QVERIFY(about->isWindow());
+        QCOMPARE(about->parentWidget(), nullptr);
+        QVERIFY(!about->isModal());
+    }
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+
+    // The main window still takes input while both are open.
+    QSignalSpy clicked(mainButton, &QPushButton::clicked);
+    QTest::mouseClick(mainButton, Qt::LeftButton);
+    QCOMPARE(clicked.count(), 1);
+}
+
+void AboutFormTest::focusIsOnClose()
+{
+    AboutForm *about = AboutForm::open();
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    QCOMPARE(QApplication::focusWidget(),
+             about->findChild<QPushButton *>(QStringLiteral("AboutFormClose")));
+}
+
+void AboutFormTest::escapeDoesNotClose()
+{
+    AboutForm *about = AboutForm::open();
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTest::keyClick(about->findChild<QTextEdit *>(QStringLiteral("AboutTextBox")), Qt::Key_Escape);
+    QVERIFY(about->isVisible());
+}
+
+void AboutFormTest::closeClosesOnlyItsOwnWindow()
+{
+    QPointer<AboutForm> first = AboutForm::open();
+    QPointer<AboutForm> second = AboutForm::open();
+    QVERIFY(QTest::qWaitForWindowExposed(first));
+    QTest::mouseClick(first->findChild<QPushButton *>(QStringLiteral("AboutFormClose")),
+                      Qt::LeftButton);
+    QTRY_VERIFY(first.isNull()); // closed and deleted
+    QVERIFY(second && second->isVisible());
+
+    // Enter on the focused button presses it, as anywhere on the desktop.
+    QVERIFY(QTest::qWaitForWindowActive(second));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(second.isNull());
+}
+
+void AboutFormTest::editsVanishWithTheWindow()
+{
+    AboutForm *about = AboutForm::open();
+    auto *text = about->findChild<QTextEdit *>(QStringLiteral("AboutTextBox"));
+    QTest::keyClicks(text, QStringLiteral("typed"));
+    QVERIFY(text->toPlainText().contains(QStringLiteral("typed")));
+    about->close();
+
+    AboutForm fresh;
+    QCOMPARE(fresh.findChild<QTextEdit *>(QStringLiteral("AboutTextBox"))->toPlainText(),
+             kAboutLines.join(u'\n'));
+}
+
+void AboutFormTest::doesNotKeepTheProgramRunning()
+{
+    // Closing the main window ends the program's event loop even while About windows are open.
+    QWidget main;
+    main.show();
+    AboutForm *about = AboutForm::open();
+    QVERIFY(QTest::qWaitForWindowExposed(about));
+    bool stillRunning = false;
+    QTimer::singleShot(0, &main, &QWidget::close);
+    QTimer::singleShot(10000, qApp, [&stillRunning] {
+        stillRunning = true;
+        QCoreApplication::quit();
+    });
+    QApplication::exec();
+    QVERIFY(!stillRunning);
+}
+
+QTEST_MAIN(AboutFormTest)
+#include "AboutFormTest.moc"

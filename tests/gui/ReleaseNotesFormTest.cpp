@@ -1,0 +1,204 @@
+#include "ui/ReleaseNotesForm.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+
+using namespace OstrelMacroTextMessageUtility;
+
+namespace {
+
+QTextBrowser *viewOf(QWidget *window)
+{
+    return window->findChild<QTextBrowser *>(QStringLiteral("releaseNotesRichTextBox"));
+}
+
+// Runs the window in a temporary working directory that holds what the test put there.
+class ScratchWorkingDirectory
+{
+public:
+    ScratchWorkingDirectory() : m_previous(QDir::currentPath()) { QDir::setCurrent(m_dir.path()); }
+    ~ScratchWorkingDirectory() { QDir::setCurrent(m_previous); }
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previous;
+};
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+class ReleaseNotesFormTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void layoutFollowsTheDesign();
+    void loadsTheShippedFileWhenShown();
+    void loadsOnlyWhenFirstShown();
+    void problemsShowOneSentence_data();
+    void problemsShowOneSentence();
+    void hostileFileEndsCleanly();
+    void focusIsOnCloseAndEscapeDoesNotClose();
+    void eachUseOpensAnIndependentWindow();
+};
+
+void ReleaseNotesFormTest::cleanup()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows)
+        if (qobject_cast<ReleaseNotesForm *>(window))
+            window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void ReleaseNotesFormTest::layoutFollowsTheDesign()
+{
+    ReleaseNotesForm notes;
+    QCOMPARE(notes.windowTitle(), QStringLiteral("Release Notes"));
+    QCOMPARE(notes.size(), QSize(834, 643));
+    QCOMPARE(notes.parentWidget(), nullptr);
+
+    QTextBrowser *view = viewOf(&notes);
+    QVERIFY(view);
+    QCOMPARE(view->geometry(), QRect(16, 18, 797, 537));
+    QVERIFY(view->isReadOnly());
+    QCOMPARE(view->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    QCOMPARE(view->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(view->palette().color(QPalette::Base), notes.palette().color(QPalette::Light));
+    QVERIFY(view->document()->isEmpty()); // empty until shown
+
+    auto *close = notes.findChild<QPushButton *>(QStringLiteral("releaseNotesClose"));
+    QVERIFY(close);
+    QCOMPARE(close->text(), QStringLiteral("Close"));
+    QCOMPARE(close->geometry(), QRect(701, 590, 112, 37));
+    QCOMPARE(close->font().family(), QStringLiteral("Microsoft Sans Serif"));
+    QCOMPARE(close->font().pointSizeF(), 10.2);
+    QVERIFY(!close->isDefault());
+
+    const QImage icon = notes.windowIcon().pixmap(16, 16).toImage();
+    QVERIFY(!icon.isNull());
+    QCOMPARE(qAlpha(icon.pixel(8, 8)), 0);
+}
+
+void ReleaseNotesFormTest::loadsTheShippedFileWhenShown()
+{
+    // The tests run in the program's folder, where the build puts the release notes.
+    QVERIFY2(QFile::exists(ReleaseNotesForm::fileName()), qPrintable(QDir::currentPath()));
+    ReleaseNotesForm *notes = ReleaseNotesForm::open();
+    const QTextDocument *document = viewOf(notes)->document();
+    const QString text = document->toPlainText();
+    QVERIFY(text.startsWith(QStringLiteral("Ostrel Macro and Text Message Utility\n")));
+    QVERIFY(text.contains(QStringLiteral("Release Notes \u2013 Revision 0.1")));
+    QVERIFY(text.contains(QStringLiteral("New in Revision 0.1")));
+    QVERIFY(text.contains(QStringLiteral("\u2022 A pick list of 150 keys")));
+    QVERIFY(!text.contains(u'\\'));
+    QVERIFY(!text.contains(u'{'));
+
+    const QTextBlock title = document->begin();
+    QCOMPARE(title.blockFormat().alignment(), Qt::AlignHCenter);
+    QCOMPARE(title.begin().fragment().charFormat().fontWeight(), int(QFont::Bold));
+    int boldHeadings = 0;
+    for (QTextBlock block = title; block.isValid(); block = block.next())
+        if (block.text() == QStringLiteral("What the program does")
+            || block.text() == QStringLiteral("New in Revision 0.1"))
+            boldHeadings += block.begin().fragment().charFormat().fontWeight() == QFont::Bold;
+    QCOMPARE(boldHeadings, 2);
+}
+
+void ReleaseNotesFormTest::loadsOnlyWhenFirstShown()
+{
+    ScratchWorkingDirectory scratch;
+    QVERIFY(writeFile(scratch.path(ReleaseNotesForm::fileName()), R"({\rtf1 first})"));
+    ReleaseNotesForm notes;
+    notes.show();
+    QVERIFY(writeFile(scratch.path(ReleaseNotesForm::fileName()), R"({\rtf1 second})"));
+    notes.hide();
+    notes.show();
+    QCOMPARE(viewOf(&notes)->toPlainText(), QStringLiteral("first"));
+}
+
+void ReleaseNotesFormTest::problemsShowOneSentence_data()
+{
+    QTest::addColumn<QString>("setUp");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << QString() << QStringLiteral("was not found");
+    QTest::newRow("a folder") << QStringLiteral("folder") << QStringLiteral("is a folder");
+    QTest::newRow("not RTF") << QStringLiteral("text") << QStringLiteral("is not an RTF document");
+    QTest::newRow("empty") << QStringLiteral("empty") << QStringLiteral("is not an RTF document");
+    QTest::newRow("too large") << QStringLiteral("large") << QStringLiteral("is larger than");
+}
+
+void ReleaseNotesFormTest::problemsShowOneSentence()
+{
+    QFETCH(QString, setUp);
+    QFETCH(QString, reason);
+    ScratchWorkingDirectory scratch;
+    const QString path = scratch.path(ReleaseNotesForm::fileName());
+    if (setUp == u"folder")
+        QVERIFY(QDir().mkdir(path));
+    else if (setUp == u"text")
+        QVERIFY(writeFile(path, "These are release notes, but not in RTF."));
+    else if (setUp == u"empty")
+        QVERIFY(writeFile(path, QByteArray()));
+    else if (setUp == u"large")
+        QVERIFY(writeFile(path, "{\\rtf1 " + QByteArray(5 * 1024 * 1024, 'x') + "}"));
+
+    ReleaseNotesForm *notes = ReleaseNotesForm::open();
+    const QString text = viewOf(notes)->toPlainText();
+    QVERIFY2(text.startsWith(QStringLiteral("The release notes cannot be shown: ")),
+             qPrintable(text));
+    QVERIFY2(text.contains(ReleaseNotesForm::fileName()), qPrintable(text));
+    QVERIFY2(text.contains(reason), qPrintable(text));
+    QVERIFY2(text.endsWith(u'.') && !text.contains(u'\n'), qPrintable(text));
+}
+
+void ReleaseNotesFormTest::hostileFileEndsCleanly()
+{
+    ScratchWorkingDirectory scratch;
+    QVERIFY(writeFile(scratch.path(ReleaseNotesForm::fileName()),
+                      "{\\rtf1 " + QByteArray(200000, '{') + "\\fs99999999999 deep\\bin999999999"));
+    ReleaseNotesForm *notes = ReleaseNotesForm::open();
+    QVERIFY(QTest::qWaitForWindowExposed(notes));
+    QCOMPARE(viewOf(notes)->toPlainText(), QStringLiteral("deep"));
+}
+
+void ReleaseNotesFormTest::focusIsOnCloseAndEscapeDoesNotClose()
+{
+    ReleaseNotesForm *notes = ReleaseNotesForm::open();
+    QVERIFY(QTest::qWaitForWindowActive(notes));
+    QCOMPARE(QApplication::focusWidget(),
+             notes->findChild<QPushButton *>(QStringLiteral("releaseNotesClose")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTest::keyClick(viewOf(notes), Qt::Key_Escape);
+    QVERIFY(notes->isVisible());
+}
+
+void ReleaseNotesFormTest::eachUseOpensAnIndependentWindow()
+{
+    QPointer<ReleaseNotesForm> first = ReleaseNotesForm::open();
+    QPointer<ReleaseNotesForm> second = ReleaseNotesForm::open();
+    QVERIFY(first != second);
+    QVERIFY(!first->isModal() && !second->isModal());
+    QCOMPARE(first->parentWidget(), nullptr);
+    QTest::mouseClick(first->findChild<QPushButton *>(QStringLiteral("releaseNotesClose")),
+                      Qt::LeftButton);
+    QTRY_VERIFY(first.isNull());
+    QVERIFY(second && second->isVisible());
+}
+
+QTEST_MAIN(ReleaseNotesFormTest)
+#include "ReleaseNotesFormTest.moc"
