@@ -1,10 +1,13 @@
 #include "MyForm.h"
 
+#include "AboutForm.h"
 #include "DialogService.h"
+#include "HelpWindow.h"
 #include "KeyPickListDelegate.h"
 #include "ProgramIcon.h"
 #include "RecordGridView.h"
 #include "RecordTableModel.h"
+#include "ReleaseNotesForm.h"
 #include "clipboard/CellCopy.h"
 #include "clipboard/CellPaste.h"
 #include "fileio/AtomicSave.h"
@@ -351,11 +354,20 @@ void MyForm::menuEditPaste_Click()
         statusBar()->showMessage(message);
 }
 
-void MyForm::menuHelp_Click() { }
+void MyForm::menuHelp_Click()
+{
+    HelpWindow::showFor(this);
+}
 
-void MyForm::menuReleaseNotes_Click() { }
+void MyForm::menuReleaseNotes_Click()
+{
+    ReleaseNotesForm::open();
+}
 
-void MyForm::menuAbout_Click() { }
+void MyForm::menuAbout_Click()
+{
+    AboutForm::open();
+}
 
 void MyForm::macrosDataGridView_Click()
 {
