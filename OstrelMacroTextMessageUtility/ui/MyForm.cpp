@@ -13,7 +13,6 @@
 #include "fileio/AtomicSave.h"
 #include "fileio/MacroFileOpen.h"
 #include "macrofile/MacroFileWriter.h"
-#include "model/KeyTable.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -24,7 +23,6 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScrollArea>
-#include <QStandardItemModel>
 #include <QStatusBar>
 
 #include <array>
@@ -93,7 +91,6 @@ MyForm::MyForm(DialogService *dialogs, QWidget *parent)
       m_dialogs(dialogs ? dialogs : m_ownDialogs.get())
 {
     InitializeComponent();
-    InitializeKeysDataTable();
     m_document.InitializeMacrosDataTable();
     m_document.InitializeTextMessagesDataTable();
     documentReplaced();
@@ -191,9 +188,8 @@ void MyForm::MyInitializeComponent()
     connect(textMessagesDataGridView, &RecordGridView::mouseClicked, this,
             &MyForm::textMessagesDataGridView_Click);
 
-    keysDataTable = new QStandardItemModel(0, 2, this);
+    keysDataTable = new KeysTableModel(this);
     keysDataTable->setObjectName(QStringLiteral("keysDataTable"));
-    keysDataTable->setHorizontalHeaderLabels({QStringLiteral("Code"), QStringLiteral("Key")});
     macrosTableModel = new RecordTableModel(m_document.macrosDataTable, this);
     macrosTableModel->setObjectName(QStringLiteral("macrosDataTable"));
     textMessagesTableModel = new RecordTableModel(m_document.textMessagesDataTable, this);
@@ -231,18 +227,6 @@ void MyForm::InitializeDataGridViewDataSources()
                                        new KeyPickListDelegate(keysDataTable, grid));
         connect(model, &RecordTableModel::valueRefused, statusBar(),
                 [this](const QString &message) { statusBar()->showMessage(message); });
-    }
-}
-
-void MyForm::InitializeKeysDataTable()
-{
-    keysDataTable->setRowCount(0);
-    for (const keyCode &entry : keyCodeDropDown) {
-        auto *code = new QStandardItem();
-        code->setData(int(entry.code), Qt::DisplayRole);
-        auto *name = new QStandardItem(
-            QString::fromLatin1(entry.name.data(), qsizetype(entry.name.size())));
-        keysDataTable->appendRow({code, name});
     }
 }
 

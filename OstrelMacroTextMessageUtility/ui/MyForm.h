@@ -8,8 +8,8 @@
 
 class QAction;
 class QLabel;
+class QAbstractItemModel;
 class QScrollArea;
-class QStandardItemModel;
 
 namespace OstrelMacroTextMessageUtility {
 
@@ -54,7 +54,6 @@ public:
 private:
     void InitializeComponent();
     void MyInitializeComponent();
-    void InitializeKeysDataTable();
     void InitializeDataGridViewDataSources();
     void documentReplaced();
     // The grid that Copy and Paste work on: the first one holding a selected cell, if any.
@@ -64,7 +63,7 @@ private:
     DialogService *m_dialogs;
     Document m_document;
 
-    QStandardItemModel *keysDataTable = nullptr;
+    QAbstractItemModel *keysDataTable = nullptr;
     RecordTableModel *macrosTableModel = nullptr;
     RecordTableModel *textMessagesTableModel = nullptr;
 

@@ -4,10 +4,12 @@
 #include "model/Record.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScrollBar>
 
 namespace OstrelMacroTextMessageUtility {
@@ -71,6 +73,8 @@ RecordGridView::RecordGridView(QWidget *parent)
     m_frozen->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_frozen->setFrameShape(QFrame::NoFrame);
     m_frozen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Its header and cells cover it whole, so the grid skips painting the columns underneath.
+    m_frozen->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->stackUnder(m_frozen);
 
     connect(horizontalHeader(), &QHeaderView::sectionResized, this,
@@ -296,6 +300,80 @@ QWidget *GridItemDelegate::createEditor(QWidget *parent, const QStyleOptionViewI
     if (auto *line = qobject_cast<QLineEdit *>(editor); line && limit.isValid())
         line->setMaxLength(limit.toInt());
     return editor;
+}
+
+void GridItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                             const QModelIndex &index) const
+{
+    QStyleOptionViewItem cell(option);
+    initStyleOption(&cell, index);
+    const QWidget *widget = cell.widget;
+    QStyle *style = widget ? widget->style() : QApplication::style();
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+    // Drawing a check box costs more than the rest of a window's cells together, and the boxes come
+    // in a few looks only: draw each look once and copy it. A cell with text, an icon, the focus or
+    // the selection lays its parts out around the box, so it is drawn in full.
+    const bool plainCheckBox = (cell.features & QStyleOptionViewItem::HasCheckIndicator)
+        && cell.text.isEmpty() && !(cell.features & QStyleOptionViewItem::HasDecoration)
+        && !(cell.state & (QStyle::State_HasFocus | QStyle::State_Selected))
+        && ratio == qreal(qRound(ratio));
+    if (!plainCheckBox) {
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+        return;
+    }
+
+    QStyleOptionViewItem check(cell);
+    check.rect = style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &cell, widget);
+    switch (cell.checkState) {
+    case Qt::Unchecked:
+        check.state |= QStyle::State_Off;
+        break;
+    case Qt::PartiallyChecked:
+        check.state |= QStyle::State_NoChange;
+        break;
+    case Qt::Checked:
+        check.state |= QStyle::State_On;
+        break;
+    }
+    QStyleOptionViewItem panel(cell);
+    panel.features &= ~QStyleOptionViewItem::HasCheckIndicator;
+    style->drawControl(QStyle::CE_ItemViewItem, &panel, painter, widget);
+    // The box stays inside its cell, however narrow the column.
+    const QRect shown = check.rect & cell.rect;
+    if (!shown.isEmpty())
+        painter->drawPixmap(shown, checkBox(check, ratio),
+                            QRectF(QPointF(shown.topLeft() - check.rect.topLeft()) * ratio,
+                                   QSizeF(shown.size()) * ratio));
+}
+
+const QPixmap &GridItemDelegate::checkBox(const QStyleOptionViewItem &check, qreal ratio) const
+{
+    const QWidget *widget = check.widget;
+    QStyle *style = widget ? widget->style() : QApplication::style();
+    if (style != m_checkBoxStyle || check.palette.cacheKey() != m_checkBoxPalette) {
+        m_checkBoxes.clear();
+        m_checkBoxStyle = style;
+        m_checkBoxPalette = check.palette.cacheKey();
+    }
+    const CheckBoxLook look {int(check.state), int(check.palette.currentColorGroup()),
+                             check.rect.size(), ratio};
+    for (const auto &[drawn, pixmap] : std::as_const(m_checkBoxes)) {
+        if (drawn == look)
+            return pixmap;
+    }
+
+    QPixmap pixmap(check.rect.size() * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QStyleOptionViewItem atOrigin(check);
+    atOrigin.rect.moveTo(0, 0);
+    QPainter painter(&pixmap);
+    style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &atOrigin, &painter, widget);
+    painter.end();
+    if (m_checkBoxes.size() >= 32)
+        m_checkBoxes.clear();
+    m_checkBoxes.append({look, pixmap});
+    return m_checkBoxes.constLast().second;
 }
 
 void GridItemDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const

@@ -1,5 +1,7 @@
 #include "RecordTableModel.h"
 
+#include "RecordGridView.h"
+
 #include "clipboard/CellPaste.h"
 #include "model/KeyTable.h"
 
@@ -86,6 +88,11 @@ QVariant RecordTableModel::data(const QModelIndex &index, int role) const
 
 QVariant RecordTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    // Row titles are blank and their size is fixed: saying so spares the row header measuring
+    // every blank title whenever it lays itself out.
+    if (orientation == Qt::Vertical && role == Qt::SizeHintRole && section >= 0
+        && section < kRecordCount)
+        return QSize(RecordGridView::designRowHeaderWidth, RecordGridView::designRowHeight);
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0
         || section >= kColumnCount)
         return {};
