@@ -188,8 +188,7 @@ void MyForm::MyInitializeComponent()
     connect(textMessagesDataGridView, &RecordGridView::mouseClicked, this,
             &MyForm::textMessagesDataGridView_Click);
 
-    keysDataTable = new KeysTableModel(this);
-    keysDataTable->setObjectName(QStringLiteral("keysDataTable"));
+    InitializeKeysDataTable();
     macrosTableModel = new RecordTableModel(m_document.macrosDataTable, this);
     macrosTableModel->setObjectName(QStringLiteral("macrosDataTable"));
     textMessagesTableModel = new RecordTableModel(m_document.textMessagesDataTable, this);
@@ -206,6 +205,13 @@ void MyForm::MyInitializeComponent()
     connect(aboutToolStripMenuItem, &QAction::triggered, this, &MyForm::menuAbout_Click);
 
     InitializeDataGridViewDataSources();
+}
+
+// The pick list of both "Key" columns: the 150 entries of the key table, read in place.
+void MyForm::InitializeKeysDataTable()
+{
+    keysDataTable = new KeysTableModel(this);
+    keysDataTable->setObjectName(QStringLiteral("keysDataTable"));
 }
 
 void MyForm::InitializeDataGridViewDataSources()

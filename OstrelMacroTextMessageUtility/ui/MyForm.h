@@ -54,6 +54,7 @@ public:
 private:
     void InitializeComponent();
     void MyInitializeComponent();
+    void InitializeKeysDataTable();
     void InitializeDataGridViewDataSources();
     void documentReplaced();
     // The grid that Copy and Paste work on: the first one holding a selected cell, if any.
