@@ -4,6 +4,7 @@
 // Input: byte 0 picks the grid, the document and whether the clipboard holds text at all; byte 1
 // the number of selected cells (1..6); then two bytes per cell (row, column, both may lie outside
 // the table); the rest is the clipboard's text as UTF-8.
+#include "FuzzChecks.h"
 #include "clipboard/CellCopy.h"
 #include "clipboard/CellPaste.h"
 #include "model/Document.h"
@@ -19,16 +20,10 @@
 #include <vector>
 
 using namespace OstrelMacroTextMessageUtility;
+using Fuzz::check;
+using Fuzz::checkLimits;
 
 namespace {
-
-void check(bool holds, const char *what)
-{
-    if (!holds) {
-        std::fprintf(stderr, "broken: %s\n", what);
-        std::abort();
-    }
-}
 
 // UTF-8 to UTF-16 as the clipboard would hand it over: a byte that starts no valid sequence
 // becomes U+FFFD.
@@ -181,19 +176,6 @@ std::optional<FieldValue> valueOfPiece(Column column, const std::u16string &piec
     if (piece == u"0" || lower == u"false")
         return FieldValue(false);
     return std::nullopt;
-}
-
-void checkLimits(const Document &document)
-{
-    for (const TableId id : {TableId::Macros, TableId::TextMessages}) {
-        for (int p = 0; p < kRecordCount; ++p) {
-            const Record &record = document.table(id).record(p);
-            check(record.number == p + 1, "numbers run 1..50 untouched");
-            check(!record.label || record.label->size() <= kLabelLimit, "labels at most 9");
-            check(!record.content || record.content->size() <= kContentLimit,
-                  "contents at most 93");
-        }
-    }
 }
 
 void checkPaste(const Document &before, const Document &after, TableId grid,

@@ -2,37 +2,17 @@
 // table limits and prints as JSON that reads back as the same document; a rejected one is told
 // in one line.
 #include "DocumentJson.h"
+#include "FuzzChecks.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
 using namespace OstrelMacroTextMessageUtility;
+using Fuzz::check;
+using Fuzz::checkLimits;
 
-namespace {
-
-void check(bool holds, const char *what)
-{
-    if (!holds) {
-        std::fprintf(stderr, "broken: %s\n", what);
-        std::abort();
-    }
-}
-
-void checkLimits(const Document &document)
-{
-    for (const TableId id : {TableId::Macros, TableId::TextMessages}) {
-        for (int position = 0; position < kRecordCount; ++position) {
-            const Record &record = document.table(id).record(position);
-            check(record.number == position + 1, "numbers run 1..50");
-            check(!record.label || record.label->size() <= kLabelLimit, "labels at most 9");
-            check(!record.content || record.content->size() <= kContentLimit,
-                  "contents at most 93");
-        }
-    }
-}
-
-} // namespace
+namespace { } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

@@ -1,4 +1,5 @@
 // Feeds any bytes to the macro file reader and checks what must hold for every file.
+#include "FuzzChecks.h"
 #include "macrofile/MacroFileReader.h"
 
 #include <cstdint>
@@ -6,16 +7,9 @@
 #include <cstdlib>
 
 using namespace OstrelMacroTextMessageUtility;
+using Fuzz::check;
 
 namespace {
-
-void check(bool holds, const char *what)
-{
-    if (!holds) {
-        std::fprintf(stderr, "broken: %s\n", what);
-        std::abort();
-    }
-}
 
 bool textWithin(const std::optional<std::u16string> &text, std::size_t limit)
 {
