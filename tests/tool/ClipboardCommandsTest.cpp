@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "ToolRunner.h"
 
 #include <QDir>
@@ -64,10 +65,9 @@ class ClipboardCommands : public testing::Test
 protected:
     QString writeFile(const QString &name, const QByteArray &bytes) const
     {
-        QFile file(m_dir.filePath(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return file.fileName();
+        const QString file = m_dir.filePath(name);
+        EXPECT_TRUE(::writeFile(file, bytes));
+        return file;
     }
 
     ToolResult paste(const QStringList &gridAndSelection, const QByteArray &clipboard) const

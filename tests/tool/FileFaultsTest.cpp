@@ -1,4 +1,5 @@
 #include "ScratchMount.h"
+#include "TestFiles.h"
 #include "ToolRunner.h"
 
 #include <QFile>
@@ -17,18 +18,6 @@ QByteArray fullDocumentJson()
         records += R"({"label": "LABEL", "key": 4, "content": ")" + QByteArray(93, 'x') + "\"}";
     }
     return R"({"macros": [)" + records + R"(], "textMessages": [)" + records + "]}";
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
 }
 
 class FileFaults : public testing::Test

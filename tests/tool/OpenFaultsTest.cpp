@@ -1,5 +1,6 @@
 // macrofile-tool against inputs that are too big, random or not files at all.
 #include "DocumentJson.h"
+#include "TestFiles.h"
 #include "ToolRunner.h"
 
 #include "macrofile/MacroFileReader.h"
@@ -26,18 +27,6 @@
 using namespace OstrelMacroTextMessageUtility;
 
 namespace {
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
-}
 
 // The document that `read` printed.
 Document printedDocument(const ToolResult &result)

@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "ToolRunner.h"
 
 #include <QDir>
@@ -20,10 +21,9 @@ protected:
 
     QString writeFile(const QString &name, const QByteArray &bytes) const
     {
-        QFile file(path(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return file.fileName();
+        const QString file = m_dir.filePath(name);
+        EXPECT_TRUE(::writeFile(file, bytes));
+        return file;
     }
 
     // Runs "read" and checks that a document came out: exit 0, nothing on stderr, valid JSON.

@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "ToolRunner.h"
 
 #include <QDir>
@@ -17,16 +18,9 @@ protected:
 
     QString writeFile(const QString &name, const QByteArray &bytes) const
     {
-        QFile file(path(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return file.fileName();
-    }
-
-    static QByteArray readFile(const QString &name)
-    {
-        QFile file(name);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+        const QString file = m_dir.filePath(name);
+        EXPECT_TRUE(::writeFile(file, bytes));
+        return file;
     }
 
     QStringList entries() const
