@@ -195,6 +195,26 @@ const MacroFileReader::Byte *MacroFileReader::labelLine(const Byte *p, const Byt
     return p + 1;
 }
 
+MacroFileReader::FieldByte MacroFileReader::fieldByte(Byte b, State state)
+{
+    // The number and the key word share these rules: a line end marks the next byte as a line's
+    // first, and a "#" there starts a label line.
+    if (kByteClass[b] == Stop)
+        return FieldByte::Stop;
+    if (kByteClass[b] == LineEnd) {
+        m_lineStart = true;
+        return FieldByte::LineEnd;
+    }
+    if (m_lineStart) {
+        m_lineStart = false;
+        if (b == '#') {
+            enterLabelLine(state);
+            return FieldByte::LabelLine;
+        }
+    }
+    return FieldByte::Own;
+}
+
 const MacroFileReader::Byte *MacroFileReader::numberField(const Byte *p, const Byte *end)
 {
     while (p != end) {
@@ -209,19 +229,13 @@ const MacroFileReader::Byte *MacroFileReader::numberField(const Byte *p, const B
                 return p;
         }
         const Byte b = *p++;
-        if (kByteClass[b] == Stop)
-            return stop(end);
-        if (kByteClass[b] == LineEnd) {
-            m_lineStart = true;
+        const FieldByte kind = fieldByte(b, State::NumberField);
+        if (kind == FieldByte::LineEnd)
             continue;
-        }
-        if (m_lineStart) {
-            m_lineStart = false;
-            if (b == '#') {
-                enterLabelLine(State::NumberField);
-                return p;
-            }
-        }
+        if (kind == FieldByte::Stop)
+            return stop(end);
+        if (kind == FieldByte::LabelLine)
+            return p;
         if (b == ',') {
             m_state = State::CodeField;
             locateRecord();
@@ -249,19 +263,13 @@ const MacroFileReader::Byte *MacroFileReader::codeField(const Byte *p, const Byt
                 return p;
         }
         const Byte b = *p++;
-        if (kByteClass[b] == Stop)
-            return stop(end);
-        if (kByteClass[b] == LineEnd) {
-            m_lineStart = true;
+        const FieldByte kind = fieldByte(b, State::CodeField);
+        if (kind == FieldByte::LineEnd)
             continue;
-        }
-        if (m_lineStart) {
-            m_lineStart = false;
-            if (b == '#') {
-                enterLabelLine(State::CodeField);
-                return p;
-            }
-        }
+        if (kind == FieldByte::Stop)
+            return stop(end);
+        if (kind == FieldByte::LabelLine)
+            return p;
         if (b == ',') {
             applyKeyWord();
             m_position = 0;

@@ -45,6 +45,9 @@ private:
     // Each handler consumes bytes while its state lasts and returns where it stopped.
     const Byte *skipLine(const Byte *p, const Byte *end);
     const Byte *labelLine(const Byte *p, const Byte *end);
+    // What a byte read in the number or the key word is, before the field's own rules.
+    enum class FieldByte { Stop, LineEnd, LabelLine, Own };
+    FieldByte fieldByte(Byte b, State state);
     const Byte *numberField(const Byte *p, const Byte *end);
     const Byte *codeField(const Byte *p, const Byte *end);
     const Byte *contentField(const Byte *p, const Byte *end);
