@@ -9,12 +9,10 @@ namespace OstrelMacroTextMessageUtility::Tool {
 
 int runCopy(const QStringList &args)
 {
-    const std::optional<GridArguments> arguments = parseGridArguments(args, false);
-    if (!arguments)
-        return kExitUsage;
     Document document;
     int status = kExitOk;
-    if (!loadDocument(arguments->documentPath, document, status))
+    const std::optional<GridArguments> arguments = loadGridCommand(args, false, document, status);
+    if (!arguments)
         return status;
     const std::optional<std::u16string> text
         = copyCells(document.table(arguments->grid), arguments->selection);

@@ -98,4 +98,17 @@ std::optional<GridArguments> parseGridArguments(const QStringList &args, bool wi
     return result;
 }
 
+std::optional<GridArguments> loadGridCommand(const QStringList &args, bool withClipboard,
+                                             Document &document, int &exitStatus)
+{
+    std::optional<GridArguments> arguments = parseGridArguments(args, withClipboard);
+    if (!arguments) {
+        exitStatus = kExitUsage;
+        return std::nullopt;
+    }
+    if (!loadDocument(arguments->documentPath, document, exitStatus))
+        return std::nullopt;
+    return arguments;
+}
+
 } // namespace OstrelMacroTextMessageUtility::Tool

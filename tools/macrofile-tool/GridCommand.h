@@ -1,7 +1,7 @@
 #pragma once
 
 #include "clipboard/CellSelection.h"
-#include "model/RecordTable.h"
+#include "model/Document.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,5 +24,9 @@ struct GridArguments
 // Parses the arguments after the command's name. The clipboard options are required for paste
 // and refused for copy. On bad arguments prints the problem and the usage and returns nullopt.
 std::optional<GridArguments> parseGridArguments(const QStringList &args, bool withClipboard);
+
+// Parses the arguments and loads DOC.json. On failure it has said why, and exitStatus is set.
+std::optional<GridArguments> loadGridCommand(const QStringList &args, bool withClipboard,
+                                             Document &document, int &exitStatus);
 
 } // namespace OstrelMacroTextMessageUtility::Tool

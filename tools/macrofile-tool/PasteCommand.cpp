@@ -10,12 +10,10 @@ namespace OstrelMacroTextMessageUtility::Tool {
 
 int runPaste(const QStringList &args)
 {
-    const std::optional<GridArguments> arguments = parseGridArguments(args, true);
-    if (!arguments)
-        return kExitUsage;
     Document document;
     int status = kExitOk;
-    if (!loadDocument(arguments->documentPath, document, status))
+    const std::optional<GridArguments> arguments = loadGridCommand(args, true, document, status);
+    if (!arguments)
         return status;
 
     // The clipboard as the desktop program would read it: UTF-8 bytes, bad ones as U+FFFD.
