@@ -55,8 +55,7 @@ void setUpRows(QTableView *view)
 
 } // namespace
 
-RecordGridView::RecordGridView(QWidget *parent)
-    : QTableView(parent), m_frozen(new FrozenColumnsOverlay(this))
+RecordGridView::RecordGridView(QWidget *parent) : QTableView(parent)
 {
     setUpRows(this);
     setTabKeyNavigation(true);
@@ -64,6 +63,27 @@ RecordGridView::RecordGridView(QWidget *parent)
     verticalHeader()->setFixedWidth(designRowHeaderWidth);
     setItemDelegate(new GridItemDelegate(this));
 
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int column, int, int width) {
+                if (m_frozen && column < frozenColumnCount) {
+                    m_frozen->setColumnWidth(column, width);
+                    updateFrozenGeometry();
+                }
+            });
+    connect(horizontalScrollBar(), &QAbstractSlider::valueChanged, this, [this](int value) {
+        if (value != 0 && !m_frozen)
+            showFrozenColumnsOverlay();
+    });
+
+    for (QWidget *area : {viewport(), horizontalHeader()->viewport(), verticalHeader()->viewport()})
+        area->installEventFilter(this);
+    if (auto *corner = findChild<QAbstractButton *>())
+        corner->installEventFilter(this);
+}
+
+void RecordGridView::showFrozenColumnsOverlay()
+{
+    m_frozen = new FrozenColumnsOverlay(this);
     setUpRows(m_frozen);
     // Each view its own delegate: a delegate's commit and close signals go to every view using it.
     m_frozen->setItemDelegate(new GridItemDelegate(m_frozen));
@@ -75,25 +95,50 @@ RecordGridView::RecordGridView(QWidget *parent)
     m_frozen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Its header and cells cover it whole, so the grid skips painting the columns underneath.
     m_frozen->setAttribute(Qt::WA_OpaquePaintEvent);
-    viewport()->stackUnder(m_frozen);
 
-    connect(horizontalHeader(), &QHeaderView::sectionResized, this,
-            [this](int column, int, int width) {
-                if (column < frozenColumnCount) {
-                    m_frozen->setColumnWidth(column, width);
-                    updateFrozenGeometry();
-                }
-            });
-    connect(m_frozen->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(),
-            &QAbstractSlider::setValue);
-    connect(verticalScrollBar(), &QAbstractSlider::valueChanged, m_frozen->verticalScrollBar(),
-            &QAbstractSlider::setValue);
-
-    for (QWidget *area : {viewport(), horizontalHeader()->viewport(), verticalHeader()->viewport(),
-                          m_frozen->viewport(), m_frozen->horizontalHeader()->viewport()})
+    QScrollBar *rows = verticalScrollBar();
+    QScrollBar *frozenRows = m_frozen->verticalScrollBar();
+    connect(frozenRows, &QAbstractSlider::valueChanged, rows, &QAbstractSlider::setValue);
+    connect(rows, &QAbstractSlider::valueChanged, frozenRows, &QAbstractSlider::setValue);
+    // The overlay learns its row range only once laid out: show the grid's rows from then on.
+    connect(frozenRows, &QAbstractSlider::rangeChanged, rows,
+            [frozenRows, rows] { frozenRows->setValue(rows->value()); });
+    for (QWidget *area : {m_frozen->viewport(), m_frozen->horizontalHeader()->viewport()})
         area->installEventFilter(this);
-    if (auto *corner = findChild<QAbstractButton *>())
-        corner->installEventFilter(this);
+
+    if (model()) {
+        m_frozen->setModel(model());
+        m_frozen->setSelectionModel(selectionModel());
+        connectModel();
+    }
+    syncFrozenColumns();
+    m_frozen->show();
+    frozenRows->setValue(rows->value());
+    moveFrozenEditorIntoOverlay();
+}
+
+void RecordGridView::moveFrozenEditorIntoOverlay()
+{
+    // An editor the grid opened on a frozen cell would now slide under the overlay: the edit goes
+    // on in the overlay, with what was typed so far and nothing stored yet.
+    const QModelIndex current = currentIndex();
+    if (state() != EditingState || current.column() >= frozenColumnCount)
+        return;
+    auto *typing = qobject_cast<QLineEdit *>(indexWidget(current));
+    if (!typing)
+        return;
+    const QString text = typing->text();
+    const int cursor = typing->cursorPosition();
+    const bool hadFocus = typing->hasFocus();
+    QTableView::closeEditor(typing, QAbstractItemDelegate::NoHint);
+    if (!m_frozen->editFrozen(current, AllEditTriggers, nullptr))
+        return;
+    if (auto *moved = qobject_cast<QLineEdit *>(m_frozen->indexWidget(current))) {
+        moved->setText(text);
+        moved->setCursorPosition(cursor);
+        if (hadFocus)
+            moved->setFocus();
+    }
 }
 
 QTableView *RecordGridView::frozenColumnsView() const
@@ -103,39 +148,47 @@ QTableView *RecordGridView::frozenColumnsView() const
 
 void RecordGridView::setModel(QAbstractItemModel *model)
 {
+    QTableView::setModel(model);
+    if (m_frozen) {
+        m_frozen->setModel(model);
+        m_frozen->setSelectionModel(selectionModel());
+    }
+    connectModel();
+    syncFrozenColumns();
+}
+
+void RecordGridView::connectModel()
+{
     for (const QMetaObject::Connection &connection : std::as_const(m_modelConnections))
         disconnect(connection);
     m_modelConnections.clear();
-
-    QTableView::setModel(model);
-    m_frozen->setModel(model);
-    m_frozen->setSelectionModel(selectionModel());
-    if (model) {
-        // Connected after the overlay's own header, so that hiding the unfrozen columns again
-        // comes after the header has shown every column of a reset or changed model.
-        const auto sync = [this] {
-            syncFrozenColumns();
-        };
-        m_modelConnections = {
-            connect(model, &QAbstractItemModel::modelReset, this, sync),
-            connect(model, &QAbstractItemModel::columnsInserted, this, sync),
-            connect(model, &QAbstractItemModel::columnsRemoved, this, sync),
-            connect(model, &QAbstractItemModel::columnsMoved, this, sync),
-            connect(model, &QAbstractItemModel::layoutChanged, this, sync),
-        };
-    }
-    syncFrozenColumns();
+    if (!model())
+        return;
+    // Connected after the overlay's own header, so that hiding the unfrozen columns again comes
+    // after the header has shown every column of a reset or changed model.
+    const auto sync = [this] {
+        syncFrozenColumns();
+    };
+    m_modelConnections = {
+        connect(model(), &QAbstractItemModel::modelReset, this, sync),
+        connect(model(), &QAbstractItemModel::columnsInserted, this, sync),
+        connect(model(), &QAbstractItemModel::columnsRemoved, this, sync),
+        connect(model(), &QAbstractItemModel::columnsMoved, this, sync),
+        connect(model(), &QAbstractItemModel::layoutChanged, this, sync),
+    };
 }
 
 void RecordGridView::setSelectionModel(QItemSelectionModel *selectionModel)
 {
     QTableView::setSelectionModel(selectionModel);
-    if (selectionModel && m_frozen->model() == selectionModel->model())
+    if (m_frozen && selectionModel && m_frozen->model() == selectionModel->model())
         m_frozen->setSelectionModel(selectionModel);
 }
 
 void RecordGridView::syncFrozenColumns()
 {
+    if (!m_frozen)
+        return;
     const int columns = model() ? model()->columnCount(rootIndex()) : 0;
     for (int column = 0; column < columns; ++column) {
         m_frozen->setColumnHidden(column, column >= frozenColumnCount);
@@ -157,6 +210,8 @@ int RecordGridView::frozenWidth() const
 
 void RecordGridView::updateFrozenGeometry()
 {
+    if (!m_frozen)
+        return;
     const int left = (verticalHeader()->isHidden() ? 0 : verticalHeader()->width()) + frameWidth();
     m_frozen->setGeometry(left, frameWidth(), frozenWidth(),
                           viewport()->height() + horizontalHeader()->height());
@@ -194,8 +249,8 @@ void RecordGridView::scrollTo(const QModelIndex &index, ScrollHint hint)
 
 bool RecordGridView::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
 {
-    // Frozen cells are edited where the user sees them: in the overlay.
-    if (index.isValid() && index.column() < frozenColumnCount)
+    // Frozen cells are edited where the user sees them: in the overlay once there is one.
+    if (m_frozen && index.isValid() && index.column() < frozenColumnCount)
         return m_frozen->editFrozen(index, trigger, event);
 
     const bool pickList = index.isValid() && index.column() == int(Column::Key);

@@ -12,9 +12,12 @@ class FrozenColumnsOverlay;
 // to cell and out of the grid after the last one, and Ctrl+C / Ctrl+V left to the window's menu.
 //
 // The frozen columns are a second table view laid over the grid's left edge that shares its model
-// and selection model. Everything that could let the two drift apart is handled here: hidden
-// columns after a model reset, edits of a frozen cell started from the grid, and keyboard moves
-// that would leave the current cell under the overlay.
+// and selection model. Until the grid first scrolls sideways the grid shows those columns in place
+// itself, so the overlay is only built then: at its design width a grid never scrolls sideways, and
+// the window opens faster without a second view per grid. Everything that could let the two views
+// drift apart is handled here: hidden columns after a model reset, edits of a frozen cell started
+// from the grid or open when the overlay appears, and keyboard moves that would leave the current
+// cell under the overlay.
 class RecordGridView : public QTableView
 {
     Q_OBJECT
@@ -33,7 +36,7 @@ public:
     void setSelectionModel(QItemSelectionModel *selectionModel) override;
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
 
-    // The overlay that shows the frozen columns.
+    // The overlay that shows the frozen columns; null until the grid first scrolls sideways.
     QTableView *frozenColumnsView() const;
 
 signals:
@@ -54,12 +57,15 @@ private:
 
     // Tab or Shift+Tab left a frozen cell's editor: move on from the grid as Tab would.
     void continueEditing(QAbstractItemDelegate::EndEditHint hint);
+    void showFrozenColumnsOverlay();
+    void moveFrozenEditorIntoOverlay();
+    void connectModel();
     void syncFrozenColumns();
     void updateFrozenGeometry();
     int frozenWidth() const;
     bool atEdgeCell(bool next) const;
 
-    FrozenColumnsOverlay *m_frozen;
+    FrozenColumnsOverlay *m_frozen = nullptr;
     QList<QMetaObject::Connection> m_modelConnections;
 };
 

@@ -1,3 +1,4 @@
+#include "GridCells.h"
 #include "ScriptedDialogs.h"
 
 #include "clipboard/CellCopy.h"
@@ -213,8 +214,9 @@ void EditMenuTest::copyThenPasteIntoTheOtherGridGivesTheSameCells()
     RecordGridView *textsView = grid(TableId::TextMessages);
     const QModelIndex anchor = textsView->model()->index(20, 1);
     textsView->scrollTo(anchor);
-    QTest::mouseClick(textsView->frozenColumnsView()->viewport(), Qt::LeftButton, {},
-                      textsView->frozenColumnsView()->visualRect(anchor).center());
+    QTableView *anchorView = viewShowing(textsView, anchor);
+    QTest::mouseClick(anchorView->viewport(), Qt::LeftButton, {},
+                      anchorView->visualRect(anchor).center());
     QVERIFY(!macrosView->selectionModel()->hasSelection());
     QTest::keyClick(textsView, Qt::Key_V, Qt::ControlModifier);
 

@@ -1,3 +1,4 @@
+#include "GridCells.h"
 #include "ScriptedDialogs.h"
 
 #include "fileio/MacroFileOpen.h"
@@ -573,8 +574,7 @@ void MyFormTest::clickInOneGridClearsTheOthersSelection()
     QCOMPARE(other->selectionModel()->selectedIndexes().size(), 12);
 
     const QModelIndex target = clicked->model()->index(5, column);
-    QTableView *area
-        = column < RecordGridView::frozenColumnCount ? clicked->frozenColumnsView() : clicked;
+    QTableView *area = viewShowing(clicked, target);
     QTest::mouseClick(area->viewport(), Qt::LeftButton, {}, area->visualRect(target).center());
 
     QVERIFY(other->selectionModel()->selectedIndexes().isEmpty());

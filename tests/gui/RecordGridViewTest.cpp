@@ -1,3 +1,4 @@
+#include "GridCells.h"
 #include "ScriptedDialogs.h"
 
 #include "model/Document.h"
@@ -72,6 +73,7 @@ private slots:
     void keyboardMovesKeepTheCurrentCellClearOfTheOverlay_data();
     void keyboardMovesKeepTheCurrentCellClearOfTheOverlay();
     void editorsOpenWhereTheyCanBeSeen();
+    void aFrozenEditOpenWhenTheGridScrollsSidewaysGoesOn();
     void modelTesterOverTheBoundModel();
 
 private:
@@ -164,11 +166,11 @@ void RecordGridViewTest::numberCannotBeEdited()
     grid->setCurrentIndex(number);
     QTest::keyClicks(grid, QStringLiteral("12"));
     QTest::keyClick(grid, Qt::Key_F2);
-    QTableView *frozen = grid->frozenColumnsView();
-    QTest::mouseDClick(frozen->viewport(), Qt::LeftButton, {}, frozen->visualRect(number).center());
+    QTableView *shown = viewShowing(grid, number);
+    QTest::mouseDClick(shown->viewport(), Qt::LeftButton, {}, shown->visualRect(number).center());
     QVERIFY(!qobject_cast<QLineEdit *>(QApplication::focusWidget()));
     QVERIFY(!grid->indexWidget(number));
-    QVERIFY(!frozen->indexWidget(number));
+    QVERIFY(!shown->indexWidget(number));
     QCOMPARE(number.data().toInt(), 5);
 }
 
@@ -324,7 +326,8 @@ void RecordGridViewTest::tabLeavesAFrozenEditorForTheNextColumn()
     typeInto(grid, QStringLiteral("CQ"));
     auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
     QVERIFY(editor);
-    QCOMPARE(editor->parentWidget(), grid->frozenColumnsView()->viewport());
+    QCOMPARE(editor->parentWidget(),
+             viewShowing(grid, grid->model()->index(3, int(Column::Label)))->viewport());
     QTest::keyClick(editor, Qt::Key_Tab);
     QTRY_COMPARE(m_form->document().macrosDataTable.record(3).label, u"CQ");
     QCOMPARE(grid->currentIndex(), grid->model()->index(3, int(Column::Ctrl)));
@@ -347,6 +350,11 @@ void RecordGridViewTest::frozenColumnsStayTheOnlyOnesInTheOverlay()
                                  QStringLiteral("G"), QStringLiteral("H"), QStringLiteral("I")};
     model.setHorizontalHeaderLabels(headers);
     grid.setModel(&model);
+    grid.resize(400, 200);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    grid.horizontalScrollBar()->setValue(grid.horizontalScrollBar()->maximum());
+    QVERIFY(grid.frozenColumnsView());
     const QStringList frozen = {QStringLiteral("A"), QStringLiteral("B")};
     QCOMPARE(visibleColumns(grid.frozenColumnsView()), frozen);
 
@@ -377,18 +385,30 @@ void RecordGridViewTest::overlayCoversTheFrozenColumnsAndScrollsWithTheRows()
 {
     RecordGridView *grid = makeNarrowGrid();
     QVERIFY(grid);
+    // A frozen cell scrolls the rows only; unscrolled sideways, the grid shows it in place.
+    const QModelIndex label = grid->model()->index(40, int(Column::Label));
+    grid->setCurrentIndex(label);
+    QVERIFY(grid->verticalScrollBar()->value() > 0);
+    QCOMPARE(grid->horizontalScrollBar()->value(), 0);
+    QTableView *shown = viewShowing(grid, label);
+    QVERIFY(shown->viewport()->rect().contains(shown->visualRect(label)));
+
+    // Once the grid scrolls sideways the overlay covers the frozen columns, on the same rows.
+    grid->setCurrentIndex(grid->model()->index(40, int(Column::Content)));
+    QVERIFY(grid->horizontalScrollBar()->value() > 0);
     QTableView *frozen = grid->frozenColumnsView();
+    QVERIFY(frozen);
+    QVERIFY(frozen->isVisible());
     QCOMPARE(frozen->geometry().left(), grid->verticalHeader()->width() + grid->frameWidth());
     QCOMPARE(frozen->width(), 65 + 100);
     QCOMPARE(frozen->columnWidth(0), 65);
     QCOMPARE(frozen->columnWidth(1), 100);
     QCOMPARE(frozen->horizontalHeader()->height(), grid->horizontalHeader()->height());
-
-    grid->setCurrentIndex(grid->model()->index(40, int(Column::Content)));
-    QVERIFY(grid->verticalScrollBar()->value() > 0);
-    QVERIFY(grid->horizontalScrollBar()->value() > 0);
     QCOMPARE(frozen->rowAt(0), grid->rowAt(0));
     QCOMPARE(frozen->verticalScrollBar()->value(), grid->verticalScrollBar()->value());
+
+    grid->setCurrentIndex(grid->model()->index(3, int(Column::Content)));
+    QCOMPARE(frozen->rowAt(0), grid->rowAt(0));
 }
 
 void RecordGridViewTest::keyboardMovesKeepTheCurrentCellClearOfTheOverlay_data()
@@ -437,9 +457,10 @@ void RecordGridViewTest::editorsOpenWhereTheyCanBeSeen()
 {
     RecordGridView *grid = makeNarrowGrid();
     QVERIFY(grid);
-    QTableView *frozen = grid->frozenColumnsView();
     grid->setCurrentIndex(grid->model()->index(5, int(Column::Content)));
     QVERIFY(grid->horizontalScrollBar()->value() > 0);
+    QTableView *frozen = grid->frozenColumnsView();
+    QVERIFY(frozen);
 
     // A cell beside the overlay.
     const QModelIndex key = grid->model()->index(5, int(Column::Key));
@@ -460,6 +481,32 @@ void RecordGridViewTest::editorsOpenWhereTheyCanBeSeen()
     QVERIFY(labelEditor->isVisible());
     QVERIFY(frozen->viewport()->rect().contains(labelEditor->geometry().center()));
     QTest::keyClick(labelEditor, Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget(), grid);
+}
+
+void RecordGridViewTest::aFrozenEditOpenWhenTheGridScrollsSidewaysGoesOn()
+{
+    RecordGridView *grid = makeNarrowGrid();
+    QVERIFY(grid);
+    grid->setCurrentIndex(grid->model()->index(5, int(Column::Label)));
+    typeInto(grid, QStringLiteral("AB"));
+    QVERIFY(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+
+    // As a sideways wheel turn would, with the editor still open.
+    grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
+    QTableView *frozen = grid->frozenColumnsView();
+    QVERIFY(frozen);
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    QVERIFY(editor);
+    QCOMPARE(editor->parentWidget(), frozen->viewport());
+    QVERIFY(editor->isVisible());
+    QVERIFY(frozen->viewport()->rect().contains(editor->geometry().center()));
+    QCOMPARE(editor->text(), QStringLiteral("AB"));
+    QCOMPARE(m_document->macrosDataTable.record(5).label, std::nullopt); // nothing stored yet
+
+    QTest::keyClicks(editor, QStringLiteral("C"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(m_document->macrosDataTable.record(5).label, u"ABC");
     QCOMPARE(QApplication::focusWidget(), grid);
 }
 
