@@ -48,9 +48,8 @@ public:
                 refuse(row, col, PasteRefusalReason::TooLong, piece);
                 return;
             }
-            const SetStatus status = col == Column::Label
-                ? m_table.setLabel(row, std::u16string(piece))
-                : m_table.setContent(row, std::u16string(piece));
+            const SetStatus status = col == Column::Label ? m_table.setLabel(row, piece)
+                                                          : m_table.setContent(row, piece);
             if (status == SetStatus::Stored)
                 wrote(row, column);
             else

@@ -323,7 +323,7 @@ const MacroFileReader::Byte *MacroFileReader::contentField(const Byte *p, const 
         const std::size_t kept = std::min(run, room);
         if (kept > 0) {
             if (m_content.capacity() < kContentLimit)
-                m_content.reserve(kContentLimit); // once per content, not once per run
+                m_content.reserve(kContentLimit); // once per reading, not once per run
             appendWidened(m_content, p, kept);
         }
         m_position = std::uint8_t(m_position + kept);
@@ -347,7 +347,7 @@ void MacroFileReader::applyPendingLabel()
     if (m_pendingLabel.empty())
         return;
     if (m_table)
-        m_table->setLabel(m_recordPosition, std::move(m_pendingLabel));
+        m_table->setLabel(m_recordPosition, m_pendingLabel);
     // A number that names no record still consumes the pending label.
     m_pendingLabel.clear();
 }
@@ -371,7 +371,7 @@ void MacroFileReader::applyContent()
 {
     if (!m_table)
         return;
-    m_table->setContent(m_recordPosition, std::move(m_content));
+    m_table->setContent(m_recordPosition, m_content);
     if (m_contentCut)
         ++m_summary.contentsCut;
 }

@@ -71,8 +71,8 @@ private:
     bool m_lineStart = true;
     bool m_contentCut = false; // the content being collected has lost characters
     bool m_stopped = false;
-    // The texts are collected in strings that are handed to the record when applied, so that a
-    // stored text costs no copy.
+    // The texts are collected in strings that keep their storage from record to record; applying
+    // one copies it into the record's own, so a long file costs no allocation per record.
     std::u16string m_pendingLabel; // empty: no label pending
     std::u16string m_labelLine; // becomes the pending label at its line end
     std::u16string m_content;

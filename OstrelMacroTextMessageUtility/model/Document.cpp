@@ -2,15 +2,6 @@
 
 namespace OstrelMacroTextMessageUtility {
 
-std::optional<RecordLocation> locateFileNumber(int fileNumber)
-{
-    if (fileNumber >= 1 && fileNumber <= 50)
-        return RecordLocation {TableId::Macros, fileNumber - 1};
-    if (fileNumber >= 51 && fileNumber <= 100)
-        return RecordLocation {TableId::TextMessages, fileNumber - 51};
-    return std::nullopt;
-}
-
 int fileNumberOf(RecordLocation location)
 {
     return location.table == TableId::Macros ? location.position + 1 : location.position + 51;

@@ -15,7 +15,14 @@ struct RecordLocation
 };
 
 // File number n in 1..50 names macro n-1, 51..100 names text message n-51; any other n nothing.
-std::optional<RecordLocation> locateFileNumber(int fileNumber);
+inline std::optional<RecordLocation> locateFileNumber(int fileNumber)
+{
+    if (fileNumber >= 1 && fileNumber <= 50)
+        return RecordLocation {TableId::Macros, fileNumber - 1};
+    if (fileNumber >= 51 && fileNumber <= 100)
+        return RecordLocation {TableId::TextMessages, fileNumber - 51};
+    return std::nullopt;
+}
 int fileNumberOf(RecordLocation location);
 
 // The whole document: the macro table and the text message table.

@@ -1,7 +1,5 @@
 #include "Record.h"
 
-#include <utility>
-
 namespace OstrelMacroTextMessageUtility {
 
 const char *columnName(Column column)
@@ -37,29 +35,6 @@ bool isFlagColumn(Column column)
 bool isTextColumn(Column column)
 {
     return column == Column::Label || column == Column::Content;
-}
-
-std::optional<bool> *Record::flag(Column column)
-{
-    return const_cast<std::optional<bool> *>(std::as_const(*this).flag(column));
-}
-
-const std::optional<bool> *Record::flag(Column column) const
-{
-    switch (column) {
-    case Column::Ctrl:
-        return &ctrl;
-    case Column::Alt:
-        return &alt;
-    case Column::Shift:
-        return &shift;
-    case Column::Gui:
-        return &gui;
-    case Column::NumLock:
-        return &numLock;
-    default:
-        return nullptr;
-    }
 }
 
 } // namespace OstrelMacroTextMessageUtility

@@ -46,8 +46,27 @@ struct Record
     std::optional<std::u16string> content;
 
     // The flag field of a flag column (Ctrl..NumLock); nullptr for any other column.
-    std::optional<bool> *flag(Column column);
-    const std::optional<bool> *flag(Column column) const;
+    std::optional<bool> *flag(Column column)
+    {
+        switch (column) {
+        case Column::Ctrl:
+            return &ctrl;
+        case Column::Alt:
+            return &alt;
+        case Column::Shift:
+            return &shift;
+        case Column::Gui:
+            return &gui;
+        case Column::NumLock:
+            return &numLock;
+        default:
+            return nullptr;
+        }
+    }
+    const std::optional<bool> *flag(Column column) const
+    {
+        return const_cast<Record *>(this)->flag(column);
+    }
 
     friend bool operator==(const Record &, const Record &) = default;
 };

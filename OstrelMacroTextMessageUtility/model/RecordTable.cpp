@@ -74,9 +74,8 @@ SetStatus RecordTable::setField(int position, int column, const FieldValue &valu
         const auto *text = std::get_if<std::u16string>(&value);
         if (!text && !unset)
             return SetStatus::WrongKind;
-        auto optText = text ? std::optional<std::u16string>(*text) : std::nullopt;
-        return col == Column::Label ? setLabel(position, std::move(optText))
-                                    : setContent(position, std::move(optText));
+        const auto optText = text ? std::optional<std::u16string_view>(*text) : std::nullopt;
+        return col == Column::Label ? setLabel(position, optText) : setContent(position, optText);
     }
     if (col == Column::Key) {
         const auto *key = std::get_if<KeyCode>(&value);
@@ -91,45 +90,31 @@ SetStatus RecordTable::setField(int position, int column, const FieldValue &valu
 }
 
 SetStatus RecordTable::setText(std::optional<std::u16string> &field,
-                               std::optional<std::u16string> value, std::size_t limit)
+                               std::optional<std::u16string_view> value, std::size_t limit)
 {
     if (value && value->size() > limit)
         return SetStatus::TooLong;
-    field = std::move(value);
+    if (!value)
+        field.reset();
+    else if (field)
+        field->assign(*value);
+    else
+        field.emplace(*value);
     return SetStatus::Stored;
 }
 
-SetStatus RecordTable::setLabel(int position, std::optional<std::u16string> label)
+SetStatus RecordTable::setLabel(int position, std::optional<std::u16string_view> label)
 {
     if (!validPosition(position))
         return SetStatus::OutOfRange;
-    return setText(m_records[std::size_t(position)].label, std::move(label), kLabelLimit);
+    return setText(m_records[std::size_t(position)].label, label, kLabelLimit);
 }
 
-SetStatus RecordTable::setContent(int position, std::optional<std::u16string> content)
+SetStatus RecordTable::setContent(int position, std::optional<std::u16string_view> content)
 {
     if (!validPosition(position))
         return SetStatus::OutOfRange;
-    return setText(m_records[std::size_t(position)].content, std::move(content), kContentLimit);
-}
-
-SetStatus RecordTable::setFlag(int position, Column column, std::optional<bool> value)
-{
-    if (!validPosition(position))
-        return SetStatus::OutOfRange;
-    auto *flag = m_records[std::size_t(position)].flag(column);
-    if (!flag)
-        return SetStatus::WrongKind;
-    *flag = value;
-    return SetStatus::Stored;
-}
-
-SetStatus RecordTable::setKey(int position, std::optional<std::uint8_t> key)
-{
-    if (!validPosition(position))
-        return SetStatus::OutOfRange;
-    m_records[std::size_t(position)].key = key;
-    return SetStatus::Stored;
+    return setText(m_records[std::size_t(position)].content, content, kContentLimit);
 }
 
 } // namespace OstrelMacroTextMessageUtility

@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace OstrelMacroTextMessageUtility {
@@ -63,17 +64,34 @@ public:
     std::optional<FieldValue> field(int position, int column) const;
     SetStatus setField(int position, int column, const FieldValue &value);
 
-    SetStatus setLabel(int position, std::optional<std::u16string> label);
-    SetStatus setContent(int position, std::optional<std::u16string> content);
-    SetStatus setFlag(int position, Column column, std::optional<bool> value);
-    SetStatus setKey(int position, std::optional<std::uint8_t> key);
+    // A text is copied into the field's own storage, so that rewriting a field allocates nothing
+    // once it has held a text as long: Open of a long file writes the same fields over and over.
+    SetStatus setLabel(int position, std::optional<std::u16string_view> label);
+    SetStatus setContent(int position, std::optional<std::u16string_view> content);
+    SetStatus setFlag(int position, Column column, std::optional<bool> value)
+    {
+        if (!validPosition(position))
+            return SetStatus::OutOfRange;
+        std::optional<bool> *flag = m_records[std::size_t(position)].flag(column);
+        if (!flag)
+            return SetStatus::WrongKind;
+        *flag = value;
+        return SetStatus::Stored;
+    }
+    SetStatus setKey(int position, std::optional<std::uint8_t> key)
+    {
+        if (!validPosition(position))
+            return SetStatus::OutOfRange;
+        m_records[std::size_t(position)].key = key;
+        return SetStatus::Stored;
+    }
 
     // The file number of a position: 1..50 for macros, 51..100 for text messages.
     int fileNumber(int position) const;
 
 private:
     static SetStatus setText(std::optional<std::u16string> &field,
-                             std::optional<std::u16string> value, std::size_t limit);
+                             std::optional<std::u16string_view> value, std::size_t limit);
 
     TableId m_id;
     std::array<Record, kRecordCount> m_records;
