@@ -1,5 +1,6 @@
 #include "CellCopy.h"
 
+#include "model/AsciiText.h"
 #include "model/KeyTable.h"
 
 #include <array>
@@ -9,10 +10,8 @@ namespace OstrelMacroTextMessageUtility {
 std::u16string cellClipboardText(const Record &record, Column column)
 {
     switch (column) {
-    case Column::Number: {
-        const std::string digits = std::to_string(record.number);
-        return std::u16string(digits.begin(), digits.end());
-    }
+    case Column::Number:
+        return asciiText(std::to_string(record.number));
     case Column::Label:
         return record.label.value_or(std::u16string());
     case Column::Content:

@@ -1,5 +1,6 @@
 #include "CellPaste.h"
 
+#include "model/AsciiText.h"
 #include "model/KeyTable.h"
 
 #include <algorithm>
@@ -7,11 +8,6 @@
 namespace OstrelMacroTextMessageUtility {
 
 namespace {
-
-std::u16string ascii(std::string_view text)
-{
-    return std::u16string(text.begin(), text.end());
-}
 
 // "true" or "false" in any letter case, "1" or "0"; nullopt for anything else.
 std::optional<bool> flagOfPiece(std::u16string_view piece)
@@ -42,12 +38,6 @@ public:
     {
         const auto col = Column(column);
         if (isTextColumn(col)) {
-            const std::size_t limit = col == Column::Label ? kLabelLimit : kContentLimit;
-            // Checked before the piece is copied: a refused piece may be the whole clipboard.
-            if (piece.size() > limit) {
-                refuse(row, col, PasteRefusalReason::TooLong, piece);
-                return;
-            }
             const SetStatus status = col == Column::Label ? m_table.setLabel(row, piece)
                                                           : m_table.setContent(row, piece);
             if (status == SetStatus::Stored)
@@ -103,15 +93,11 @@ private:
 
     void wrote(int row, int column)
     {
-        auto &rect = m_result.written;
-        if (!rect) {
-            rect = CellRect {{row, column}, {row, column}};
-            return;
-        }
-        rect->topLeft.row = std::min(rect->topLeft.row, row);
-        rect->topLeft.column = std::min(rect->topLeft.column, column);
-        rect->bottomRight.row = std::max(rect->bottomRight.row, row);
-        rect->bottomRight.column = std::max(rect->bottomRight.column, column);
+        const Cell cell {row, column};
+        if (m_result.written)
+            m_result.written->include(cell);
+        else
+            m_result.written = CellRect {cell, cell};
     }
 
     RecordTable &m_table;
@@ -166,16 +152,14 @@ PasteResult pasteCells(RecordTable &table, std::span<const Cell> selection,
 
 std::u16string describeRefusal(const PasteRefusal &refusal)
 {
-    std::u16string text = ascii(tableCaption(refusal.field.table));
-    text += u" row " + ascii(std::to_string(refusal.field.position + 1));
-    text += u", \"" + ascii(columnName(refusal.field.column)) + u"\" ";
+    std::u16string text = asciiText(tableCaption(refusal.field.table));
+    text += u" row " + asciiText(std::to_string(refusal.field.position + 1));
+    text += u", \"" + asciiText(columnName(refusal.field.column)) + u"\" ";
     switch (refusal.reason) {
-    case PasteRefusalReason::TooLong: {
-        const std::size_t limit
-            = refusal.field.column == Column::Label ? kLabelLimit : kContentLimit;
-        text += u"is longer than " + ascii(std::to_string(limit)) + u" characters";
+    case PasteRefusalReason::TooLong:
+        text += u"is longer than " + asciiText(std::to_string(textLimit(refusal.field.column)))
+            + u" characters";
         break;
-    }
     case PasteRefusalReason::NotAFlag:
         text += u"takes true, false, 1 or 0, not " + shownPiece(refusal);
         break;
@@ -194,7 +178,7 @@ std::u16string pasteStatusMessage(const PasteResult &result)
     const std::u16string first = describeRefusal(result.refusals.front()) + u".";
     if (count == 1)
         return u"1 pasted value was refused: " + first;
-    return ascii(std::to_string(count)) + u" pasted values were refused; the first: " + first;
+    return asciiText(std::to_string(count)) + u" pasted values were refused; the first: " + first;
 }
 
 } // namespace OstrelMacroTextMessageUtility

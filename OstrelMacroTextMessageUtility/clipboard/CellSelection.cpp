@@ -1,7 +1,5 @@
 #include "CellSelection.h"
 
-#include <algorithm>
-
 namespace OstrelMacroTextMessageUtility {
 
 std::optional<CellRect> boundingRect(std::span<const Cell> selection)
@@ -10,14 +8,10 @@ std::optional<CellRect> boundingRect(std::span<const Cell> selection)
     for (const Cell cell : selection) {
         if (!isValidCell(cell))
             continue;
-        if (!rect) {
+        if (rect)
+            rect->include(cell);
+        else
             rect = CellRect {cell, cell};
-            continue;
-        }
-        rect->topLeft.row = std::min(rect->topLeft.row, cell.row);
-        rect->topLeft.column = std::min(rect->topLeft.column, cell.column);
-        rect->bottomRight.row = std::max(rect->bottomRight.row, cell.row);
-        rect->bottomRight.column = std::max(rect->bottomRight.column, cell.column);
     }
     return rect;
 }

@@ -2,6 +2,7 @@
 
 #include "model/Record.h"
 
+#include <algorithm>
 #include <optional>
 #include <span>
 
@@ -25,6 +26,13 @@ struct CellRect
     {
         return cell.row >= topLeft.row && cell.row <= bottomRight.row
             && cell.column >= topLeft.column && cell.column <= bottomRight.column;
+    }
+    // Grows the block just enough to hold the cell.
+    void include(Cell cell)
+    {
+        topLeft = {std::min(topLeft.row, cell.row), std::min(topLeft.column, cell.column)};
+        bottomRight
+            = {std::max(bottomRight.row, cell.row), std::max(bottomRight.column, cell.column)};
     }
     friend bool operator==(const CellRect &, const CellRect &) = default;
 };

@@ -298,10 +298,7 @@ const MacroFileReader::Byte *MacroFileReader::contentField(const Byte *p, const 
             // (a record line that ended at its second comma) it stays set.
             m_lineStart = true;
             if (m_position > 0) {
-                applyContent();
-                m_position = 0;
-                m_content.clear();
-                m_contentCut = false;
+                applyContent(); // the next content starts afresh at the key word's comma
                 m_number = 0;
                 m_state = State::NumberField;
                 return p;

@@ -1,5 +1,7 @@
 #include "KeyTable.h"
 
+#include "AsciiText.h"
+
 #include <algorithm>
 
 namespace OstrelMacroTextMessageUtility {
@@ -202,7 +204,7 @@ std::optional<std::uint8_t> keyCodeOf(std::u16string_view name)
 std::u16string keyDisplayText(std::uint8_t code)
 {
     if (const auto name = keyNameOf(code))
-        return std::u16string(name->begin(), name->end());
+        return asciiText(*name);
     std::u16string text = u"0x";
     text += char16_t(kHexDigits[code >> 4]);
     text += char16_t(kHexDigits[code & 0xF]);

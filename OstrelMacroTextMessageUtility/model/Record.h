@@ -31,6 +31,12 @@ const char *columnName(Column column);
 bool isFlagColumn(Column column);
 bool isTextColumn(Column column);
 
+// The most UTF-16 code units a text column holds: 9 for "Label", 93 for "Content".
+constexpr std::size_t textLimit(Column column)
+{
+    return column == Column::Label ? kLabelLimit : kContentLimit;
+}
+
 // One macro or text message. Every field but the number is optional: std::nullopt is "unset",
 // which is distinct from the empty text and from false.
 struct Record

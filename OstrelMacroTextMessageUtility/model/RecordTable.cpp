@@ -107,14 +107,14 @@ SetStatus RecordTable::setLabel(int position, std::optional<std::u16string_view>
 {
     if (!validPosition(position))
         return SetStatus::OutOfRange;
-    return setText(m_records[std::size_t(position)].label, label, kLabelLimit);
+    return setText(m_records[std::size_t(position)].label, label, textLimit(Column::Label));
 }
 
 SetStatus RecordTable::setContent(int position, std::optional<std::u16string_view> content)
 {
     if (!validPosition(position))
         return SetStatus::OutOfRange;
-    return setText(m_records[std::size_t(position)].content, content, kContentLimit);
+    return setText(m_records[std::size_t(position)].content, content, textLimit(Column::Content));
 }
 
 } // namespace OstrelMacroTextMessageUtility

@@ -66,7 +66,7 @@ QVariant RecordTableModel::data(const QModelIndex &index, int role) const
         const std::optional<std::u16string> &text
             = column == Column::Label ? record.label : record.content;
         if (role == MaxLengthRole)
-            return int(column == Column::Label ? kLabelLimit : kContentLimit);
+            return int(textLimit(column));
         if (role == Qt::EditRole)
             return text ? toQString(*text) : QString();
         if (role == Qt::DisplayRole && text)

@@ -196,9 +196,9 @@ bool readTable(const QJsonObject &root, TableId id, Document &document, QString 
             }
             const SetStatus status = table.setField(position, int(member.column), *value);
             if (status == SetStatus::TooLong) {
-                const auto limit = member.column == Column::Label ? kLabelLimit : kContentLimit;
                 error = fieldError(id, position, member.name,
-                                   QStringLiteral("longer than %1 UTF-16 code units").arg(limit));
+                                   QStringLiteral("longer than %1 UTF-16 code units")
+                                       .arg(textLimit(member.column)));
                 return false;
             }
         }
