@@ -152,13 +152,10 @@ PasteResult pasteCells(RecordTable &table, std::span<const Cell> selection,
 
 std::u16string describeRefusal(const PasteRefusal &refusal)
 {
-    std::u16string text = asciiText(tableCaption(refusal.field.table));
-    text += u" row " + asciiText(std::to_string(refusal.field.position + 1));
-    text += u", \"" + asciiText(columnName(refusal.field.column)) + u"\" ";
+    std::u16string text = describeField(refusal.field) + u" ";
     switch (refusal.reason) {
     case PasteRefusalReason::TooLong:
-        text += u"is longer than " + asciiText(std::to_string(textLimit(refusal.field.column)))
-            + u" characters";
+        text += tooLongReason(refusal.field.column);
         break;
     case PasteRefusalReason::NotAFlag:
         text += u"takes true, false, 1 or 0, not " + shownPiece(refusal);

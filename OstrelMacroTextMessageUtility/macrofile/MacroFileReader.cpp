@@ -1,6 +1,7 @@
 #include "MacroFileReader.h"
 
 #include "KeyWord.h"
+#include "model/AsciiText.h"
 
 #include <algorithm>
 #include <array>
@@ -371,6 +372,17 @@ void MacroFileReader::applyContent()
     m_table->setContent(m_recordPosition, m_content);
     if (m_contentCut)
         ++m_summary.contentsCut;
+}
+
+std::u16string contentsCutNote(const ReadSummary &summary)
+{
+    const int cut = summary.contentsCut;
+    if (cut <= 0)
+        return {};
+    const std::u16string limit = asciiText(std::to_string(kContentLimit));
+    return (cut == 1 ? std::u16string(u"1 content") : asciiText(std::to_string(cut)) + u" contents")
+        + u" longer than " + limit + u" characters " + (cut == 1 ? u"was" : u"were")
+        + u" cut to the first " + limit;
 }
 
 ReadSummary openMacroFile(Document &document, std::string_view bytes)

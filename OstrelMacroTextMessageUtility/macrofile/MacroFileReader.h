@@ -81,6 +81,10 @@ private:
     ReadSummary m_summary;
 };
 
+// What Open tells of the contents it cut, e.g. "2 contents longer than 93 characters were cut to
+// the first 93"; the empty text when it cut none.
+std::u16string contentsCutNote(const ReadSummary &summary);
+
 // Open's core sequence over a whole file in memory: clear both tables, then read.
 ReadSummary openMacroFile(Document &document, std::string_view bytes);
 

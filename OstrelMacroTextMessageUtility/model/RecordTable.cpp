@@ -1,5 +1,6 @@
 #include "RecordTable.h"
 
+#include "AsciiText.h"
 #include "Document.h"
 
 namespace OstrelMacroTextMessageUtility {
@@ -7,6 +8,42 @@ namespace OstrelMacroTextMessageUtility {
 const char *tableCaption(TableId table)
 {
     return table == TableId::Macros ? "Macros" : "Text Messages";
+}
+
+const char *columnCaption(TableId table, Column column)
+{
+    if (column == Column::NumLock && table == TableId::Macros)
+        return "Num Lock";
+    return columnName(column);
+}
+
+std::u16string describeField(const FieldRef &field)
+{
+    return asciiText(tableCaption(field.table)) + u" row "
+        + asciiText(std::to_string(field.position + 1)) + u", \""
+        + asciiText(columnName(field.column)) + u"\"";
+}
+
+std::u16string tooLongReason(Column column)
+{
+    return u"is longer than " + asciiText(std::to_string(textLimit(column))) + u" characters";
+}
+
+std::u16string describeEditRefusal(const FieldRef &field, SetStatus status)
+{
+    const std::u16string where = describeField(field);
+    switch (status) {
+    case SetStatus::Stored:
+        return {};
+    case SetStatus::TooLong:
+        return where + u" " + tooLongReason(field.column) + u"; the cell keeps its value.";
+    case SetStatus::ReadOnly:
+        return where + u" cannot be changed.";
+    case SetStatus::WrongKind:
+    case SetStatus::OutOfRange:
+        break;
+    }
+    return where + u" does not take that value.";
 }
 
 RecordTable::RecordTable(TableId id) : m_id(id)

@@ -43,6 +43,17 @@ struct FieldRef
     friend bool operator==(const FieldRef &, const FieldRef &) = default;
 };
 
+// The title of a column in a table's grid: the field's name, but "Num Lock" in the macros grid,
+// spelt as on the key cap.
+const char *columnCaption(TableId table, Column column);
+
+// A field as the user finds it: Macros row 3, "Label".
+std::u16string describeField(const FieldRef &field);
+// Why a text was refused: is longer than 9 characters.
+std::u16string tooLongReason(Column column);
+// One sentence about a value the table refused to store, naming the field and the reason.
+std::u16string describeEditRefusal(const FieldRef &field, SetStatus status);
+
 // One of the two fixed tables of 50 records. Records are never added, removed or reordered;
 // every write goes through the setters, which enforce the column limits.
 class RecordTable

@@ -155,13 +155,14 @@ void MyForm::InitializeComponent()
     content->setObjectName(QStringLiteral("content"));
     content->setFixedSize(kContentSize);
 
-    macrosLabel = makeCaption(QStringLiteral("Macros"), kMacrosLabelTop, content);
+    macrosLabel
+        = makeCaption(QString::fromLatin1(tableCaption(TableId::Macros)), kMacrosLabelTop, content);
     macrosLabel->setObjectName(QStringLiteral("macrosLabel"));
     macrosDataGridView = new RecordGridView(content);
     macrosDataGridView->setObjectName(QStringLiteral("macrosDataGridView"));
     macrosDataGridView->setGeometry(kMacrosGrid);
-    textMessagesLabel
-        = makeCaption(QStringLiteral("Text Messages"), kTextMessagesLabelTop, content);
+    textMessagesLabel = makeCaption(QString::fromLatin1(tableCaption(TableId::TextMessages)),
+                                    kTextMessagesLabelTop, content);
     textMessagesLabel->setObjectName(QStringLiteral("textMessagesLabel"));
     textMessagesDataGridView = new RecordGridView(content);
     textMessagesDataGridView->setObjectName(QStringLiteral("textMessagesDataGridView"));
@@ -258,15 +259,9 @@ void MyForm::menuFileOpen_Click()
     const OpenOutcome outcome = openMacroFileAt(path, m_document);
     if (outcome.opened)
         documentReplaced();
-    const int cut = outcome.summary.contentsCut;
-    if (cut > 0) {
-        statusBar()->showMessage(
-            QStringLiteral("%1: %2 longer than %3 characters %4 cut to the first %3.")
-                .arg(QFileInfo(path).fileName(),
-                     cut == 1 ? QStringLiteral("1 content")
-                              : QStringLiteral("%1 contents").arg(cut))
-                .arg(kContentLimit)
-                .arg(cut == 1 ? QStringLiteral("was") : QStringLiteral("were")));
+    if (const std::u16string cut = contentsCutNote(outcome.summary); !cut.empty()) {
+        statusBar()->showMessage(QStringLiteral("%1: %2.").arg(QFileInfo(path).fileName(),
+                                                               QString::fromStdU16String(cut)));
     } else if (outcome.opened && outcome.error.isEmpty()) {
         statusBar()->showMessage(QStringLiteral("Opened %1.").arg(QFileInfo(path).fileName()));
     } else {

@@ -2,7 +2,6 @@
 
 #include "RecordGridView.h"
 
-#include "clipboard/CellPaste.h"
 #include "model/KeyTable.h"
 
 namespace OstrelMacroTextMessageUtility {
@@ -96,11 +95,7 @@ QVariant RecordTableModel::headerData(int section, Qt::Orientation orientation, 
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0
         || section >= kColumnCount)
         return {};
-    const auto column = static_cast<Column>(section);
-    // The macros grid spells the flag as the key cap does; the text messages grid as the field.
-    if (column == Column::NumLock && m_table.id() == TableId::Macros)
-        return QStringLiteral("Num Lock");
-    return QString::fromLatin1(columnName(column));
+    return QString::fromLatin1(columnCaption(m_table.id(), static_cast<Column>(section)));
 }
 
 Qt::ItemFlags RecordTableModel::flags(const QModelIndex &index) const
@@ -151,7 +146,8 @@ bool RecordTableModel::setData(const QModelIndex &index, const QVariant &value, 
     }
 
     if (status != SetStatus::Stored) {
-        emit valueRefused(refusalMessage(FieldRef {m_table.id(), position, column}, status));
+        emit valueRefused(QString::fromStdU16String(
+            describeEditRefusal(FieldRef {m_table.id(), position, column}, status)));
         return false;
     }
     emit dataChanged(index, index);
@@ -166,22 +162,6 @@ void RecordTableModel::fieldsChanged(int firstRow, int firstColumn, int lastRow,
 void RecordTableModel::allFieldsChanged()
 {
     fieldsChanged(0, 0, kRecordCount - 1, kColumnCount - 1);
-}
-
-QString refusalMessage(const FieldRef &cell, SetStatus status)
-{
-    if (status == SetStatus::TooLong) {
-        // Worded as Paste words its refusals.
-        const PasteRefusal refusal {cell, PasteRefusalReason::TooLong, {}, 0};
-        return QString::fromStdU16String(describeRefusal(refusal))
-            + QStringLiteral("; the cell keeps its value.");
-    }
-    const QString where = QStringLiteral("%1 row %2, \"%3\"")
-                              .arg(QString::fromLatin1(tableCaption(cell.table)))
-                              .arg(cell.position + 1)
-                              .arg(QString::fromLatin1(columnName(cell.column)));
-    return status == SetStatus::ReadOnly ? where + QStringLiteral(" cannot be changed.")
-                                         : where + QStringLiteral(" does not take that value.");
 }
 
 } // namespace OstrelMacroTextMessageUtility

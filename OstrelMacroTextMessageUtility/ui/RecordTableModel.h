@@ -46,7 +46,4 @@ private:
     RecordTable &m_table;
 };
 
-// One sentence about a refused edit, naming its cell (Macros row 3, "Label" is longer ...).
-QString refusalMessage(const FieldRef &cell, SetStatus status);
-
 } // namespace OstrelMacroTextMessageUtility

@@ -436,4 +436,13 @@ TEST(ReaderRoundTrip, AnyBytesReadTheSameInAnyChunks)
     }
 }
 
+TEST(ContentsCutNote, CountsTheCutContents)
+{
+    EXPECT_EQ(contentsCutNote(ReadSummary {0}), u"");
+    EXPECT_EQ(contentsCutNote(ReadSummary {1}),
+              u"1 content longer than 93 characters was cut to the first 93");
+    EXPECT_EQ(contentsCutNote(ReadSummary {12}),
+              u"12 contents longer than 93 characters were cut to the first 93");
+}
+
 } // namespace

@@ -141,4 +141,34 @@ TEST(FileNumbers, MapBothWaysAtTheEnds)
     EXPECT_EQ(Document().textMessagesDataTable.fileNumber(0), 51);
 }
 
+TEST(FieldWording, RefusedEditsNameTheFieldAndTheReason)
+{
+    const FieldRef label {TableId::TextMessages, 2, Column::Label};
+    const FieldRef number {TableId::Macros, 0, Column::Number};
+    const FieldRef ctrl {TableId::Macros, 49, Column::Ctrl};
+    EXPECT_EQ(describeEditRefusal(label, SetStatus::TooLong),
+              u"Text Messages row 3, \"Label\" is longer than 9 characters; the cell keeps its "
+              u"value.");
+    EXPECT_EQ(describeEditRefusal({TableId::Macros, 0, Column::Content}, SetStatus::TooLong),
+              u"Macros row 1, \"Content\" is longer than 93 characters; the cell keeps its value.");
+    EXPECT_EQ(describeEditRefusal(number, SetStatus::ReadOnly),
+              u"Macros row 1, \"Number\" cannot be changed.");
+    EXPECT_EQ(describeEditRefusal(ctrl, SetStatus::WrongKind),
+              u"Macros row 50, \"Ctrl\" does not take that value.");
+    EXPECT_EQ(describeEditRefusal(ctrl, SetStatus::Stored), u"");
+}
+
+TEST(FieldWording, OnlyTheMacrosGridSpellsNumLockAsTheKeyCap)
+{
+    EXPECT_STREQ(columnCaption(TableId::Macros, Column::NumLock), "Num Lock");
+    EXPECT_STREQ(columnCaption(TableId::TextMessages, Column::NumLock), "NumLock");
+    for (const TableId id : kBothTables) {
+        for (int column = 0; column < kColumnCount; ++column) {
+            if (Column(column) != Column::NumLock) {
+                EXPECT_STREQ(columnCaption(id, Column(column)), columnName(Column(column)));
+            }
+        }
+    }
+}
+
 } // namespace
