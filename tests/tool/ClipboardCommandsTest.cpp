@@ -60,16 +60,9 @@ const QByteArray kDocument = R"({
                {"key": 1, "content": "caf\u00e9 \u4e2d"}],
     "textMessages": [{"label": "old", "numLock": true, "key": 4, "content": "keep"}]})";
 
-class ClipboardCommands : public testing::Test
+class ClipboardCommands : public ScratchFolderTest
 {
 protected:
-    QString writeFile(const QString &name, const QByteArray &bytes) const
-    {
-        const QString file = m_dir.filePath(name);
-        EXPECT_TRUE(::writeFile(file, bytes));
-        return file;
-    }
-
     ToolResult paste(const QStringList &gridAndSelection, const QByteArray &clipboard) const
     {
         return runTool(QStringList {QStringLiteral("paste"), m_doc} + gridAndSelection
@@ -82,7 +75,6 @@ protected:
         return runTool(QStringList {QStringLiteral("copy"), m_doc} + gridAndSelection);
     }
 
-    QTemporaryDir m_dir;
     QString m_doc = writeFile(QStringLiteral("doc.json"), kDocument);
 };
 
@@ -93,6 +85,23 @@ QStringList grid(const char *name, const std::vector<const char *> &cells)
     for (const char *cell : cells)
         args << QLatin1StringView(cell);
     return args;
+}
+
+TEST_F(ClipboardCommands, FullOutputIsAnIoErrorWithOneLine)
+{
+    if (!QFile::exists(QStringLiteral("/dev/full")))
+        GTEST_SKIP() << "no full device here";
+    const QString clipboard = writeFile(QStringLiteral("clip.txt"), "x");
+    const QStringList commands[] = {
+        QStringList {QStringLiteral("copy"), m_doc} + grid("macros", {"2,1"}),
+        QStringList {QStringLiteral("paste"), m_doc} + grid("macros", {"2,1"})
+            + QStringList {QStringLiteral("--clipboard"), clipboard},
+    };
+    for (const QStringList &args : commands) {
+        const ToolResult result = runTool(args, {}, QStringLiteral("/dev/full"));
+        EXPECT_EQ(result.exitCode, 1) << args.first().toStdString();
+        EXPECT_EQ(result.err.count('\n'), 1) << result.err.toStdString();
+    }
 }
 
 TEST_F(ClipboardCommands, PasteLandsSpreadsheetRowsInTheNamedGridOnly)

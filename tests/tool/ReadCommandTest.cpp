@@ -14,18 +14,9 @@
 
 namespace {
 
-class ReadCommand : public testing::Test
+class ReadCommand : public ScratchFolderTest
 {
 protected:
-    QString path(const QString &name) const { return m_dir.filePath(name); }
-
-    QString writeFile(const QString &name, const QByteArray &bytes) const
-    {
-        const QString file = m_dir.filePath(name);
-        EXPECT_TRUE(::writeFile(file, bytes));
-        return file;
-    }
-
     // Runs "read" and checks that a document came out: exit 0, nothing on stderr, valid JSON.
     QJsonObject readDocument(const QByteArray &fileBytes) const
     {
@@ -37,8 +28,6 @@ protected:
         EXPECT_EQ(error.error, QJsonParseError::NoError) << result.out.toStdString();
         return json.object();
     }
-
-    QTemporaryDir m_dir;
 };
 
 QJsonObject record(const QJsonObject &document, const char *table, int position)
@@ -162,14 +151,11 @@ TEST_F(ReadCommand, FullOutputIsAnIoError)
 {
     if (!QFile::exists(QStringLiteral("/dev/full")))
         GTEST_SKIP() << "no full device here";
-    QProcess process;
-    process.setStandardOutputFile(QStringLiteral("/dev/full"));
-    process.start(
-        QStringLiteral(MACROFILE_TOOL_PATH),
-        {QStringLiteral("read"), writeFile(QStringLiteral("in.txt"), "1,00000004,a\r\n")});
-    ASSERT_TRUE(process.waitForFinished(60000));
-    EXPECT_EQ(process.exitCode(), 1);
-    EXPECT_EQ(process.readAllStandardError().count('\n'), 1);
+    const ToolResult result
+        = runTool({QStringLiteral("read"), writeFile(QStringLiteral("in.txt"), "1,00000004,a\r\n")},
+                  {}, QStringLiteral("/dev/full"));
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err.count('\n'), 1);
 }
 
 TEST(ReadUsage, WrongArgumentCountIsAUsageError)

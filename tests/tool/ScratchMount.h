@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TestFiles.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QProcess>
@@ -30,10 +32,7 @@ public:
     {
         return run({QStringLiteral("-o"), QStringLiteral("remount,ro"), m_dir.path()});
     }
-    QStringList entries() const
-    {
-        return QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-    }
+    QStringList entries() const { return entriesOf(m_dir.path()); }
 
 private:
     static bool run(const QStringList &args)

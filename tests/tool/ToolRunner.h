@@ -12,9 +12,13 @@ struct ToolResult
     QByteArray err;
 };
 
-inline ToolResult runTool(const QStringList &args, const QByteArray &stdinBytes = {})
+// With an outputFile, the standard output goes there (e.g. /dev/full) instead of into `out`.
+inline ToolResult runTool(const QStringList &args, const QByteArray &stdinBytes = {},
+                          const QString &outputFile = {})
 {
     QProcess process;
+    if (!outputFile.isEmpty())
+        process.setStandardOutputFile(outputFile);
     process.start(QStringLiteral(MACROFILE_TOOL_PATH), args);
     process.write(stdinBytes);
     process.closeWriteChannel();

@@ -11,24 +11,8 @@
 
 namespace {
 
-class WriteCommand : public testing::Test
+class WriteCommand : public ScratchFolderTest
 {
-protected:
-    QString path(const QString &name) const { return m_dir.filePath(name); }
-
-    QString writeFile(const QString &name, const QByteArray &bytes) const
-    {
-        const QString file = m_dir.filePath(name);
-        EXPECT_TRUE(::writeFile(file, bytes));
-        return file;
-    }
-
-    QStringList entries() const
-    {
-        return QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-    }
-
-    QTemporaryDir m_dir;
 };
 
 TEST_F(WriteCommand, WritesTheMacroFileOfADocument)

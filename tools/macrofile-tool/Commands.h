@@ -22,6 +22,9 @@ int runCopy(const QStringList &args);
 void printUsage(bool toStderr);
 int usageError(const QString &problem);
 void printError(const QString &message);
+// Writes a command's output to the standard output; when not all of it could be written, prints one
+// line and returns kExitIoError, else kExitOk.
+int writeOutput(const QByteArray &bytes);
 // Reads a whole input file (DOC.json, a clipboard file); on failure prints one line and returns
 // false.
 bool readInputFile(const QString &path, QByteArray &bytes);

@@ -3,8 +3,6 @@
 
 #include "clipboard/CellCopy.h"
 
-#include <cstdio>
-
 namespace OstrelMacroTextMessageUtility::Tool {
 
 int runCopy(const QStringList &args)
@@ -18,9 +16,7 @@ int runCopy(const QStringList &args)
         = copyCells(document.table(arguments->grid), arguments->selection);
     if (!text)
         return usageError(QStringLiteral("the selection holds no cell to copy"));
-    const QByteArray bytes = QString::fromStdU16String(*text).toUtf8();
-    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
-    return std::fflush(stdout) == 0 ? kExitOk : kExitIoError;
+    return writeOutput(QString::fromStdU16String(*text).toUtf8());
 }
 
 } // namespace OstrelMacroTextMessageUtility::Tool

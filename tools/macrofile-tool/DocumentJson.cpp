@@ -30,11 +30,6 @@ constexpr std::array<Member, 8> kMembers {{
     {"content", Column::Content},
 }};
 
-const char *tableMember(TableId id)
-{
-    return id == TableId::Macros ? "macros" : "textMessages";
-}
-
 void appendUtf8(QByteArray &out, char32_t c)
 {
     if (c < 0x80) {
@@ -207,6 +202,20 @@ bool readTable(const QJsonObject &root, TableId id, Document &document, QString 
 }
 
 } // namespace
+
+const char *tableMember(TableId id)
+{
+    return id == TableId::Macros ? "macros" : "textMessages";
+}
+
+std::optional<TableId> tableOfMember(QStringView name)
+{
+    for (const TableId id : {TableId::Macros, TableId::TextMessages}) {
+        if (name == QLatin1StringView(tableMember(id)))
+            return id;
+    }
+    return std::nullopt;
+}
 
 QByteArray documentToJson(const Document &document)
 {

@@ -4,12 +4,20 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
+
+#include <optional>
 
 namespace OstrelMacroTextMessageUtility {
 
 // The document JSON: {"macros": [RECORD x 50], "textMessages": [RECORD x 50]}, one record a line,
 // members in the order number, label, ctrl, alt, shift, gui, numLock, key, content; null = unset.
 QByteArray documentToJson(const Document &document);
+
+// A table's member name in the document JSON, also the tool's --grid value: "macros" or
+// "textMessages"; and back, nullopt for any other name.
+const char *tableMember(TableId id);
+std::optional<TableId> tableOfMember(QStringView name);
 
 // Builds a fresh document from document JSON. On a rejected document returns false and sets
 // error to one line naming the table, the position (1-based) and the field.

@@ -1,6 +1,7 @@
 #include "GridCommand.h"
 
 #include "Commands.h"
+#include "DocumentJson.h"
 
 namespace OstrelMacroTextMessageUtility::Tool {
 
@@ -55,10 +56,8 @@ std::optional<GridArguments> parseGridArguments(const QStringList &args, bool wi
             if (gridSeen || !hasValue)
                 return fail(QStringLiteral("--grid takes one value, once"));
             const QString &grid = args.at(++i);
-            if (grid == u"macros")
-                result.grid = TableId::Macros;
-            else if (grid == u"textMessages")
-                result.grid = TableId::TextMessages;
+            if (const std::optional<TableId> id = tableOfMember(grid))
+                result.grid = *id;
             else
                 return fail(
                     QStringLiteral("unknown grid \"%1\": use macros or textMessages").arg(grid));

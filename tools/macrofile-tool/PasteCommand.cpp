@@ -18,26 +18,24 @@ int runPaste(const QStringList &args)
 
     // The clipboard as the desktop program would read it: UTF-8 bytes, bad ones as U+FFFD.
     QString clipboard;
+    std::optional<std::u16string_view> text;
     if (arguments->clipboardPath) {
         QByteArray bytes;
         if (!readInputFile(*arguments->clipboardPath, bytes))
             return kExitIoError;
         clipboard = QString::fromUtf8(bytes);
+        text = std::u16string_view(QStringView(clipboard).utf16(), clipboard.size());
     }
-    const std::optional<std::u16string_view> text = arguments->clipboardPath
-        ? std::optional(std::u16string_view(QStringView(clipboard).utf16(), clipboard.size()))
-        : std::nullopt;
 
     const PasteResult result
         = pasteCells(document.table(arguments->grid), arguments->selection, text);
+    // Always UTF-8, like the document: a refused piece may hold any character.
     for (const PasteRefusal &refusal : result.refusals) {
         const QByteArray line = "macrofile-tool: refused: "
             + QString::fromStdU16String(describeRefusal(refusal)).toUtf8() + '\n';
         std::fwrite(line.constData(), 1, std::size_t(line.size()), stderr);
     }
-    const QByteArray json = documentToJson(document);
-    std::fwrite(json.constData(), 1, std::size_t(json.size()), stdout);
-    return std::fflush(stdout) == 0 ? kExitOk : kExitIoError;
+    return writeOutput(documentToJson(document));
 }
 
 } // namespace OstrelMacroTextMessageUtility::Tool

@@ -3,8 +3,6 @@
 
 #include "fileio/MacroFileOpen.h"
 
-#include <cstdio>
-
 namespace OstrelMacroTextMessageUtility::Tool {
 
 int runRead(const QStringList &args)
@@ -17,15 +15,10 @@ int runRead(const QStringList &args)
         printError(outcome.error);
         return kExitIoError;
     }
-    const QByteArray json = documentToJson(document);
-    std::fwrite(json.constData(), 1, std::size_t(json.size()), stdout);
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        printError(QStringLiteral("could not write the document to the standard output."));
-        return kExitIoError;
-    }
-    if (outcome.summary.contentsCut > 0)
-        printError(QStringLiteral("note: %1 content(s) longer than 93 characters were cut to 93.")
-                       .arg(outcome.summary.contentsCut));
+    if (const int status = writeOutput(documentToJson(document)); status != kExitOk)
+        return status;
+    if (const std::u16string cut = contentsCutNote(outcome.summary); !cut.empty())
+        printError(QStringLiteral("note: %1.").arg(QString::fromStdU16String(cut)));
     return kExitOk;
 }
 

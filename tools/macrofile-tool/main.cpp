@@ -29,6 +29,16 @@ void printError(const QString &message)
     std::fprintf(stderr, "macrofile-tool: %s\n", message.toLocal8Bit().constData());
 }
 
+int writeOutput(const QByteArray &bytes)
+{
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        printError(QStringLiteral("could not write to the standard output."));
+        return kExitIoError;
+    }
+    return kExitOk;
+}
+
 int usageError(const QString &problem)
 {
     printError(problem);
