@@ -7,12 +7,6 @@ int fileNumberOf(RecordLocation location)
     return location.table == TableId::Macros ? location.position + 1 : location.position + 51;
 }
 
-Document::Document()
-{
-    InitializeMacrosDataTable();
-    InitializeTextMessagesDataTable();
-}
-
 void Document::ClearDataTables()
 {
     macrosDataTable.clear();

@@ -29,8 +29,8 @@ int fileNumberOf(RecordLocation location);
 class Document
 {
 public:
-    // Both tables start fresh (every optional field unset).
-    Document();
+    // Both tables start fresh (every optional field unset): each table sets itself up.
+    Document() = default;
 
     void InitializeMacrosDataTable() { macrosDataTable.initialize(); }
     void InitializeTextMessagesDataTable() { textMessagesDataTable.initialize(); }

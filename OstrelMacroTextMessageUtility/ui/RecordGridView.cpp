@@ -63,13 +63,10 @@ RecordGridView::RecordGridView(QWidget *parent) : QTableView(parent)
     verticalHeader()->setFixedWidth(designRowHeaderWidth);
     setItemDelegate(new GridItemDelegate(this));
 
-    connect(horizontalHeader(), &QHeaderView::sectionResized, this,
-            [this](int column, int, int width) {
-                if (m_frozen && column < frozenColumnCount) {
-                    m_frozen->setColumnWidth(column, width);
-                    updateFrozenGeometry();
-                }
-            });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column) {
+        if (column < frozenColumnCount)
+            syncFrozenColumns();
+    });
     connect(horizontalScrollBar(), &QAbstractSlider::valueChanged, this, [this](int value) {
         if (value != 0 && !m_frozen)
             showFrozenColumnsOverlay();
@@ -106,12 +103,7 @@ void RecordGridView::showFrozenColumnsOverlay()
     for (QWidget *area : {m_frozen->viewport(), m_frozen->horizontalHeader()->viewport()})
         area->installEventFilter(this);
 
-    if (model()) {
-        m_frozen->setModel(model());
-        m_frozen->setSelectionModel(selectionModel());
-        connectModel();
-    }
-    syncFrozenColumns();
+    attachModelToOverlay();
     m_frozen->show();
     frozenRows->setValue(rows->value());
     moveFrozenEditorIntoOverlay();
@@ -149,33 +141,33 @@ QTableView *RecordGridView::frozenColumnsView() const
 void RecordGridView::setModel(QAbstractItemModel *model)
 {
     QTableView::setModel(model);
-    if (m_frozen) {
-        m_frozen->setModel(model);
-        m_frozen->setSelectionModel(selectionModel());
-    }
-    connectModel();
-    syncFrozenColumns();
+    attachModelToOverlay();
 }
 
-void RecordGridView::connectModel()
+void RecordGridView::attachModelToOverlay()
 {
     for (const QMetaObject::Connection &connection : std::as_const(m_modelConnections))
         disconnect(connection);
     m_modelConnections.clear();
-    if (!model())
+    if (!m_frozen)
         return;
-    // Connected after the overlay's own header, so that hiding the unfrozen columns again comes
-    // after the header has shown every column of a reset or changed model.
-    const auto sync = [this] {
-        syncFrozenColumns();
-    };
-    m_modelConnections = {
-        connect(model(), &QAbstractItemModel::modelReset, this, sync),
-        connect(model(), &QAbstractItemModel::columnsInserted, this, sync),
-        connect(model(), &QAbstractItemModel::columnsRemoved, this, sync),
-        connect(model(), &QAbstractItemModel::columnsMoved, this, sync),
-        connect(model(), &QAbstractItemModel::layoutChanged, this, sync),
-    };
+    m_frozen->setModel(model());
+    m_frozen->setSelectionModel(selectionModel());
+    if (model()) {
+        // Connected after the overlay's own header, so that hiding the unfrozen columns again
+        // comes after the header has shown every column of a reset or changed model.
+        const auto sync = [this] {
+            syncFrozenColumns();
+        };
+        m_modelConnections = {
+            connect(model(), &QAbstractItemModel::modelReset, this, sync),
+            connect(model(), &QAbstractItemModel::columnsInserted, this, sync),
+            connect(model(), &QAbstractItemModel::columnsRemoved, this, sync),
+            connect(model(), &QAbstractItemModel::columnsMoved, this, sync),
+            connect(model(), &QAbstractItemModel::layoutChanged, this, sync),
+        };
+    }
+    syncFrozenColumns();
 }
 
 void RecordGridView::setSelectionModel(QItemSelectionModel *selectionModel)

@@ -59,7 +59,7 @@ private:
     void continueEditing(QAbstractItemDelegate::EndEditHint hint);
     void showFrozenColumnsOverlay();
     void moveFrozenEditorIntoOverlay();
-    void connectModel();
+    void attachModelToOverlay();
     void syncFrozenColumns();
     void updateFrozenGeometry();
     int frozenWidth() const;
