@@ -18,6 +18,27 @@ bool sameText(std::string_view ascii, std::u16string_view text)
     });
 }
 
+// Letter case folded as Unicode case folding does for everything that can match a 7-bit name:
+// the ASCII letters, the Kelvin sign (k) and the long s.
+char16_t foldedCase(char16_t c)
+{
+    if (c >= u'A' && c <= u'Z')
+        return char16_t(c + (u'a' - u'A'));
+    if (c == u'\u212A')
+        return u'k';
+    if (c == u'\u017F')
+        return u's';
+    return c;
+}
+
+bool startsWithIgnoringCase(std::string_view name, std::u16string_view typed)
+{
+    return typed.size() <= name.size()
+        && std::equal(typed.begin(), typed.end(), name.begin(), [](char16_t t, char n) {
+               return foldedCase(t) == foldedCase(char16_t(static_cast<unsigned char>(n)));
+           });
+}
+
 int hexValue(char16_t c)
 {
     if (c >= u'0' && c <= u'9')
@@ -182,14 +203,38 @@ const std::array<keyCode, kKeyCount> keyCodeDropDown {{
     {0x9E, "Keyboard Return"},
 }};
 
-std::optional<std::string_view> keyNameOf(std::uint8_t code)
+std::optional<std::size_t> keyIndexOf(std::uint8_t code)
 {
     const auto it
         = std::lower_bound(keyCodeDropDown.begin(), keyCodeDropDown.end(), code,
                            [](const keyCode &entry, std::uint8_t c) { return entry.code < c; });
     if (it == keyCodeDropDown.end() || it->code != code)
         return std::nullopt;
-    return it->name;
+    return std::size_t(it - keyCodeDropDown.begin());
+}
+
+std::optional<std::string_view> keyNameOf(std::uint8_t code)
+{
+    if (const auto index = keyIndexOf(code))
+        return keyCodeDropDown[*index].name;
+    return std::nullopt;
+}
+
+std::optional<std::size_t> keyIndexByTyping(std::u16string_view typed)
+{
+    for (std::size_t index = 0; index < keyCodeDropDown.size(); ++index) {
+        if (startsWithIgnoringCase(keyCodeDropDown[index].name, typed))
+            return index;
+    }
+    for (std::size_t index = 0; index < keyCodeDropDown.size(); ++index) {
+        const std::string_view name = keyCodeDropDown[index].name;
+        for (std::size_t space = name.find(' '); space != std::string_view::npos;
+             space = name.find(' ', space + 1)) {
+            if (startsWithIgnoringCase(name.substr(space + 1), typed))
+                return index;
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<std::uint8_t> keyCodeOf(std::u16string_view name)

@@ -20,8 +20,16 @@ inline constexpr int kKeyCount = 150;
 // The constant key table: code 0 with the empty name, then 149 keys in ascending code order.
 extern const std::array<keyCode, kKeyCount> keyCodeDropDown;
 
+// The index in keyCodeDropDown of the entry with this code; nullopt for a code without one.
+std::optional<std::size_t> keyIndexOf(std::uint8_t code);
+
 // The name of the entry with this code; nullopt for a code that has no entry.
 std::optional<std::string_view> keyNameOf(std::uint8_t code);
+
+// The entry a user means by typing the first letters of its name, spaces included ("keypad 5"),
+// or of any later word in it ("F1" finds "Keyboard F1"), letter case ignored: the first entry in
+// table order whose name matches, else the first whose word does; nullopt when none does.
+std::optional<std::size_t> keyIndexByTyping(std::u16string_view typed);
 
 // The code of the first entry whose name equals the text exactly (case significant). The empty
 // text gives code 0; no match gives nullopt.

@@ -61,30 +61,13 @@ private:
             return false;
         m_typed = continuing ? m_typed + text : text;
         m_typing.start();
-        const int row = findRow(m_typed);
-        if (row >= 0) {
+        if (const std::optional<std::size_t> found = keyIndexByTyping(m_typed.toStdU16String())) {
+            const int row = int(*found);
             setCurrentIndex(row);
             if (view()->isVisible())
                 view()->setCurrentIndex(model()->index(row, modelColumn(), rootModelIndex()));
         }
         return true;
-    }
-
-    int findRow(const QString &typed) const
-    {
-        for (int row = 0; row < count(); ++row) {
-            if (itemText(row).startsWith(typed, Qt::CaseInsensitive))
-                return row;
-        }
-        for (int row = 0; row < count(); ++row) {
-            const QString name = itemText(row);
-            for (qsizetype space = name.indexOf(u' '); space >= 0;
-                 space = name.indexOf(u' ', space + 1)) {
-                if (QStringView(name).mid(space + 1).startsWith(typed, Qt::CaseInsensitive))
-                    return row;
-            }
-        }
-        return -1;
     }
 
     QString m_typed;
@@ -166,7 +149,10 @@ void KeyPickListDelegate::setEditorData(QWidget *editor, const QModelIndex &inde
     if (!combo)
         return;
     const QVariant code = index.data(Qt::EditRole);
-    const int row = code.isValid() ? rowOfCode(code.toInt()) : -1;
+    std::optional<std::size_t> entry;
+    if (code.isValid())
+        entry = keyIndexOf(std::uint8_t(code.toInt()));
+    const int row = entry ? int(*entry) : -1;
     // An unset key or a code without an entry selects no name; the latter still shows its text.
     combo->setPlaceholderText(row < 0 ? index.data(Qt::DisplayRole).toString() : QString());
     combo->setCurrentIndex(row);
@@ -178,7 +164,7 @@ void KeyPickListDelegate::setModelData(QWidget *editor, QAbstractItemModel *mode
     auto *combo = qobject_cast<QComboBox *>(editor);
     if (!combo || combo->currentIndex() < 0)
         return;
-    const int code = m_keys->index(combo->currentIndex(), keysCodeColumn).data().toInt();
+    const int code = keyCodeDropDown[std::size_t(combo->currentIndex())].code;
     if (index.data(Qt::EditRole) != QVariant(code))
         model->setData(index, code, Qt::EditRole);
 }
@@ -211,15 +197,6 @@ void KeyPickListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
                        cell.rect.height())
                      .adjusted(3, 6, -3, -6);
     style->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, painter, cell.widget);
-}
-
-int KeyPickListDelegate::rowOfCode(int code) const
-{
-    for (int row = 0; row < m_keys->rowCount(); ++row) {
-        if (m_keys->index(row, keysCodeColumn).data().toInt() == code)
-            return row;
-    }
-    return -1;
 }
 
 } // namespace OstrelMacroTextMessageUtility

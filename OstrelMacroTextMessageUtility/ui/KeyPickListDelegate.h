@@ -44,8 +44,6 @@ public:
                const QModelIndex &index) const override;
 
 private:
-    int rowOfCode(int code) const;
-
     QAbstractItemModel *m_keys;
 };
 

@@ -88,4 +88,37 @@ TEST(KeyTable, CodeWithoutEntryShowsItsHexAndReadsBack)
         EXPECT_EQ(keyCodeOfDisplayText(miss), std::nullopt);
 }
 
+TEST(KeyTable, EveryEntryIsFoundByItsCode)
+{
+    for (std::size_t index = 0; index < keyCodeDropDown.size(); ++index)
+        EXPECT_EQ(keyIndexOf(keyCodeDropDown[index].code), index);
+    EXPECT_EQ(keyIndexOf(0x39), std::nullopt);
+    EXPECT_EQ(keyIndexOf(0xFF), std::nullopt);
+}
+
+TEST(KeyTable, TypingFindsANameByItsStartOrALaterWord)
+{
+    struct Case
+    {
+        std::u16string_view typed;
+        std::optional<std::string_view> found;
+    };
+    const Case cases[] = {
+        {u"Keypad 5", "Keypad 5"}, // spaces belong to the name
+        {u"keyboard pa", "Keyboard Pause"}, // any letter case
+        {u"F11", "Keyboard F11"}, // a later word
+        {u"F1", "Keyboard F1"}, // the first in table order
+        {u"\u212Aeypad 5", "Keypad 5"}, // the Kelvin sign folds to k
+        {u"Keyboard Q", "Keyboard q and Q"},
+        {u"xyz", std::nullopt},
+        {u"Keyboard F1 extra", std::nullopt},
+    };
+    for (const Case &c : cases) {
+        const std::optional<std::size_t> index = keyIndexByTyping(c.typed);
+        const std::optional<std::string_view> name
+            = index ? std::optional(keyCodeDropDown[*index].name) : std::nullopt;
+        EXPECT_EQ(name, c.found) << std::string(c.typed.begin(), c.typed.end());
+    }
+}
+
 } // namespace
