@@ -12,12 +12,8 @@ AboutForm::AboutForm()
     : QWidget(nullptr), aboutTextBox(new QTextEdit(this)), pictureBox1(new QLabel(this)),
       aboutFormClose(new QPushButton(tr("Close"), this))
 {
-    setObjectName(QStringLiteral("AboutForm"));
-    setWindowTitle(tr("About Ostrel Macro and Text Message Utility"));
-    setWindowIcon(HelpMenuWindows::noIcon());
-    // The window stands beside the main window: closing the main window still ends the program.
-    setAttribute(Qt::WA_QuitOnClose, false);
-    resize(575, 343);
+    HelpMenuWindows::setUpWindow(*this, QStringLiteral("AboutForm"),
+                                 tr("About Ostrel Macro and Text Message Utility"), {575, 343});
 
     aboutTextBox->setObjectName(QStringLiteral("AboutTextBox"));
     aboutTextBox->setGeometry(16, 28, 515, 238);
@@ -39,23 +35,13 @@ AboutForm::AboutForm()
     pictureBox1->setGeometry(38, 45, 40, 40);
     pictureBox1->setScaledContents(true);
 
-    aboutFormClose->setObjectName(QStringLiteral("AboutFormClose"));
-    aboutFormClose->setGeometry(420, 283, 112, 37);
-    aboutFormClose->setFont(HelpMenuWindows::closeButtonFont());
-    // Enter presses the focused button, as on any desktop; there is still no default button.
-    aboutFormClose->setAutoDefault(true);
-    connect(aboutFormClose, &QPushButton::clicked, this, &QWidget::close);
-
-    setTabOrder(aboutFormClose, aboutTextBox);
-    aboutFormClose->setFocus();
+    HelpMenuWindows::setUpCloseButton(*aboutFormClose, QStringLiteral("AboutFormClose"),
+                                      {420, 283, 112, 37}, aboutTextBox);
 }
 
 AboutForm *AboutForm::open()
 {
-    auto *window = new AboutForm();
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->show();
-    return window;
+    return HelpMenuWindows::openNew<AboutForm>();
 }
 
 QString AboutForm::aboutText()

@@ -5,7 +5,6 @@
 QT_BEGIN_NAMESPACE
 class QPushButton;
 class QTextBrowser;
-class QTextDocument;
 QT_END_NAMESPACE
 
 namespace OstrelMacroTextMessageUtility {
@@ -23,11 +22,8 @@ public:
     // Opens a new Release Notes window that deletes itself when closed.
     static ReleaseNotesForm *open();
 
+    // The release notes file, read from the working directory.
     static QString fileName();
-
-    // Reads the release notes at the path into the document. Returns the empty text on success,
-    // otherwise the sentence to show instead.
-    static QString loadReleaseNotes(const QString &path, QTextDocument &document);
 
 protected:
     void showEvent(QShowEvent *event) override;
