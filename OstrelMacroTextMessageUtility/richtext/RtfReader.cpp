@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -47,13 +48,10 @@ enum class Destination {
     Skip, // anything we do not show
 };
 
-enum class Alignment { Left, Right, Center, Justify };
-
 enum class Word {
     Paragraph,
     Line,
     Tab,
-    Cell,
     Bold,
     Italic,
     Underline,
@@ -106,7 +104,7 @@ constexpr WordEntry kWords[] = {
     {"bkmkstart", Word::Destination},
     {"bullet", Word::Character, 0x2022},
     {"buptim", Word::Destination},
-    {"cell", Word::Cell},
+    {"cell", Word::Tab},
     {"colortbl", Word::Destination},
     {"comment", Word::Destination},
     {"creatim", Word::Destination},
@@ -145,7 +143,7 @@ constexpr WordEntry kWords[] = {
     {"listoverridetable", Word::Destination},
     {"listtable", Word::Destination},
     {"lquote", Word::Character, 0x2018},
-    {"nestcell", Word::Cell},
+    {"nestcell", Word::Tab},
     {"nestrow", Word::Paragraph},
     {"nonshppict", Word::Destination},
     {"nosupersub", Word::NoSuperSub},
@@ -228,7 +226,7 @@ struct CharProps
 
 struct ParaProps
 {
-    Alignment alignment = Alignment::Left;
+    Qt::AlignmentFlag alignment = Qt::AlignLeft;
     int leftTwips = 0;
     int rightTwips = 0;
     int firstLineTwips = 0;
@@ -428,8 +426,7 @@ private:
         case Word::Line:
             append(QChar::LineSeparator);
             break;
-        case Word::Tab:
-        case Word::Cell:
+        case Word::Tab: // table cells too, each ended by a tab
             append(u'\t');
             break;
         case Word::Bold:
@@ -471,16 +468,16 @@ private:
             g.para = ParaProps {};
             break;
         case Word::AlignLeft:
-            g.para.alignment = Alignment::Left;
+            g.para.alignment = Qt::AlignLeft;
             break;
         case Word::AlignRight:
-            g.para.alignment = Alignment::Right;
+            g.para.alignment = Qt::AlignRight;
             break;
         case Word::AlignCenter:
-            g.para.alignment = Alignment::Center;
+            g.para.alignment = Qt::AlignHCenter;
             break;
         case Word::AlignJustify:
-            g.para.alignment = Alignment::Justify;
+            g.para.alignment = Qt::AlignJustify;
             break;
         case Word::LeftIndent:
             g.para.leftTwips = clampTwips(parameter);
@@ -693,25 +690,11 @@ private:
     {
         const ParaProps &para = group().para;
         // A new paragraph starts with its predecessor's format: set it only when it differs.
-        if (m_blockHasFormat && para == m_blockProps)
+        if (m_blockProps == para)
             return;
-        m_blockHasFormat = true;
         m_blockProps = para;
         QTextBlockFormat format;
-        switch (para.alignment) {
-        case Alignment::Left:
-            format.setAlignment(Qt::AlignLeft);
-            break;
-        case Alignment::Right:
-            format.setAlignment(Qt::AlignRight);
-            break;
-        case Alignment::Center:
-            format.setAlignment(Qt::AlignHCenter);
-            break;
-        case Alignment::Justify:
-            format.setAlignment(Qt::AlignJustify);
-            break;
-        }
+        format.setAlignment(para.alignment);
         format.setLeftMargin(para.leftTwips / kTwipsPerPixel);
         format.setRightMargin(para.rightTwips / kTwipsPerPixel);
         format.setTextIndent(para.firstLineTwips / kTwipsPerPixel);
@@ -747,8 +730,7 @@ private:
     QString m_fontName;
     QString m_text; // text not yet in the document, all in m_textProps
     CharProps m_textProps;
-    bool m_blockHasFormat = false;
-    ParaProps m_blockProps; // the format of the current paragraph, once set
+    std::optional<ParaProps> m_blockProps; // the format of the current paragraph, once set
 };
 
 } // namespace
