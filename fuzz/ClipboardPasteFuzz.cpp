@@ -157,8 +157,7 @@ std::vector<Target> targetsOf(std::u16string_view text, Cell anchor)
 std::optional<FieldValue> valueOfPiece(Column column, const std::u16string &piece)
 {
     if (isTextColumn(column)) {
-        const std::size_t limit = column == Column::Label ? kLabelLimit : kContentLimit;
-        return piece.size() <= limit ? std::optional<FieldValue>(piece) : std::nullopt;
+        return piece.size() <= textLimit(column) ? std::optional<FieldValue>(piece) : std::nullopt;
     }
     if (column == Column::Key) {
         if (piece.empty())

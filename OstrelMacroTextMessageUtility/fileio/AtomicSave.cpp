@@ -1,6 +1,7 @@
 #include "AtomicSave.h"
 
-#include <QFileInfo>
+#include "FileFailure.h"
+
 #include <QSaveFile>
 
 namespace OstrelMacroTextMessageUtility {
@@ -8,20 +9,20 @@ namespace OstrelMacroTextMessageUtility {
 QString saveFileAtomically(const QString &path, std::string_view bytes)
 {
     const auto failure = [&path](const QString &reason) {
-        return QStringLiteral("Could not save \"%1\": %2").arg(QFileInfo(path).fileName(), reason);
+        return FileFailure::sentence(QStringLiteral("save"), path, reason);
     };
     if (QFileInfo(path).isDir())
-        return failure(QStringLiteral("it is a folder."));
+        return failure(FileFailure::isAFolder());
     QSaveFile file(path);
     // Unbuffered, so that a short write (a full disk) shows in write() instead of vanishing in a
     // buffered flush that reports success.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return failure(file.errorString() + u'.');
+        return failure(FileFailure::reasonOf(file));
     const qint64 written = file.write(bytes.data(), qint64(bytes.size()));
     if (written != qint64(bytes.size())) {
         // A short write sets no error of its own: the disk is full.
         const QString reason = written < 0 || file.error() != QFileDevice::NoError
-            ? file.errorString() + u'.'
+            ? FileFailure::reasonOf(file)
             : QStringLiteral("only %1 of %2 bytes could be written; the disk may be full.")
                   .arg(qMax<qint64>(written, 0))
                   .arg(bytes.size());
@@ -29,7 +30,7 @@ QString saveFileAtomically(const QString &path, std::string_view bytes)
         return failure(reason);
     }
     if (!file.commit())
-        return failure(file.errorString() + u'.');
+        return failure(FileFailure::reasonOf(file));
     return {};
 }
 

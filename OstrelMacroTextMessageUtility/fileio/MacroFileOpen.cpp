@@ -1,5 +1,7 @@
 #include "MacroFileOpen.h"
 
+#include "FileFailure.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -17,18 +19,17 @@ constexpr qint64 kChunkSize = 64 * 1024;
 OpenOutcome openMacroFileAt(const QString &path, Document &document, const AfterChunk &afterChunk)
 {
     OpenOutcome outcome;
-    const QString name = QFileInfo(path).fileName();
-    const auto failure = [&name](const QString &what, const QString &reason) {
-        return QStringLiteral("Could not %1 \"%2\": %3").arg(what, name, reason);
+    const auto failure = [&path](const QString &what, const QString &reason) {
+        return FileFailure::sentence(what, path, reason);
     };
     // QFile opens a folder on some systems and only fails at the first read.
     if (QFileInfo(path).isDir()) {
-        outcome.error = failure(QStringLiteral("open"), QStringLiteral("it is a folder."));
+        outcome.error = failure(QStringLiteral("open"), FileFailure::isAFolder());
         return outcome;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        outcome.error = failure(QStringLiteral("open"), file.errorString() + u'.');
+        outcome.error = failure(QStringLiteral("open"), FileFailure::reasonOf(file));
         return outcome;
     }
     outcome.opened = true;
@@ -43,7 +44,7 @@ OpenOutcome openMacroFileAt(const QString &path, Document &document, const After
         const qint64 count = file.read(chunk.get(), kChunkSize);
         if (count < 0) {
             // What was applied before the error stays.
-            outcome.error = failure(QStringLiteral("read"), file.errorString() + u'.');
+            outcome.error = failure(QStringLiteral("read"), FileFailure::reasonOf(file));
             break;
         }
         if (count == 0) {
