@@ -1,13 +1,11 @@
 #include "KeyPickListDelegate.h"
 
+#include "KeyPickList.h"
+#include "KeysTableModel.h"
 #include "model/KeyTable.h"
 
 #include <QAbstractItemModel>
-#include <QAbstractItemView>
 #include <QApplication>
-#include <QComboBox>
-#include <QElapsedTimer>
-#include <QKeyEvent>
 #include <QPainter>
 
 namespace OstrelMacroTextMessageUtility {
@@ -16,109 +14,7 @@ namespace {
 
 constexpr int kArrowWidth = 16;
 
-// A closed or open pick list that finds a key by the first letters of its name, spaces included
-// ("Keypad 5"), or of any word in it ("F1" finds "Keyboard F1"). Keys typed further apart than
-// the platform's keyboard input interval start a new search.
-class KeyPickList : public QComboBox
-{
-public:
-    explicit KeyPickList(QWidget *parent) : QComboBox(parent) { }
-
-    void attachToOpenList()
-    {
-        // Key presses reach the open list's view, or the list's window when the view lacks focus.
-        view()->installEventFilter(this);
-        if (QWidget *container = view()->parentWidget())
-            container->installEventFilter(this);
-    }
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override
-    {
-        if (!search(event))
-            QComboBox::keyPressEvent(event);
-    }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched != this && event->type() == QEvent::KeyPress
-            && search(static_cast<QKeyEvent *>(event)))
-            return true;
-        return QComboBox::eventFilter(watched, event);
-    }
-
-private:
-    bool search(const QKeyEvent *event)
-    {
-        const QString text = event->text();
-        if (text.isEmpty() || !text.at(0).isPrint()
-            || (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)))
-            return false;
-        const bool continuing
-            = m_typing.isValid() && m_typing.elapsed() < QApplication::keyboardInputInterval();
-        // A space that starts nothing opens the list, as in any other combo box.
-        if (!continuing && text == QStringLiteral(" "))
-            return false;
-        m_typed = continuing ? m_typed + text : text;
-        m_typing.start();
-        if (const std::optional<std::size_t> found = keyIndexByTyping(m_typed.toStdU16String())) {
-            const int row = int(*found);
-            setCurrentIndex(row);
-            if (view()->isVisible())
-                view()->setCurrentIndex(model()->index(row, modelColumn(), rootModelIndex()));
-        }
-        return true;
-    }
-
-    QString m_typed;
-    QElapsedTimer m_typing;
-};
-
-// The names as the pick lists show them, converted once for every window.
-const QStringList &keyNames()
-{
-    static const QStringList names = [] {
-        QStringList all;
-        all.reserve(qsizetype(keyCodeDropDown.size()));
-        for (const keyCode &entry : keyCodeDropDown)
-            all.append(QString::fromLatin1(entry.name.data(), qsizetype(entry.name.size())));
-        return all;
-    }();
-    return names;
-}
-
 } // namespace
-
-int KeysTableModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(keyCodeDropDown.size());
-}
-
-int KeysTableModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : 2;
-}
-
-QVariant KeysTableModel::data(const QModelIndex &index, int role) const
-{
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)
-        || (role != Qt::DisplayRole && role != Qt::EditRole))
-        return {};
-    if (index.column() == keysCodeColumn)
-        return int(keyCodeDropDown[std::size_t(index.row())].code);
-    return keyNames().at(index.row());
-}
-
-QVariant KeysTableModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-        return QAbstractTableModel::headerData(section, orientation, role);
-    if (section == keysCodeColumn)
-        return QStringLiteral("Code");
-    if (section == keysKeyColumn)
-        return QStringLiteral("Key");
-    return {};
-}
 
 KeyPickListDelegate::KeyPickListDelegate(QAbstractItemModel *keysDataTable, QObject *parent)
     : QStyledItemDelegate(parent), m_keys(keysDataTable)

@@ -2,8 +2,10 @@
 
 #include "AboutForm.h"
 #include "DialogService.h"
+#include "GridDesign.h"
 #include "HelpWindow.h"
 #include "KeyPickListDelegate.h"
+#include "KeysTableModel.h"
 #include "ProgramIcon.h"
 #include "RecordGridView.h"
 #include "RecordTableModel.h"
@@ -25,7 +27,6 @@
 #include <QScrollArea>
 #include <QStatusBar>
 
-#include <array>
 #include <vector>
 
 namespace OstrelMacroTextMessageUtility {
@@ -34,36 +35,12 @@ namespace {
 
 const QString kFileFilter = QStringLiteral("txt files (*.txt)");
 
-struct ColumnDesign
-{
-    int width;
-    bool resizable;
-};
-
-// Widths and resizability of the nine columns, in field order.
-constexpr std::array<ColumnDesign, kColumnCount> kColumns {{
-    {65, false}, // Number
-    {100, false}, // Label
-    {37, true}, // Ctrl
-    {31, true}, // Alt
-    {42, true}, // Shift
-    {41, false}, // GUI
-    {78, false}, // NumLock
-    {200, false}, // Key
-    {1217, true}, // Content
-}};
-
-// Design positions count from the top of the client area, where the menu bar takes 28 pixels;
-// the scrolled content starts below the menu bar.
-constexpr int kMenuBarHeight = 28;
-constexpr int kLeft = 14;
-const QRect kMacrosGrid(kLeft, 66 - kMenuBarHeight, 1894, 300);
-const QRect kTextMessagesGrid(kLeft, 411 - kMenuBarHeight, 1894, 300);
-constexpr int kMacrosLabelTop = 32 - kMenuBarHeight;
-constexpr int kTextMessagesLabelTop = 377 - kMenuBarHeight;
+// The scrolled content starts below the menu bar.
+constexpr QPoint kBelowMenuBar(0, -GridDesign::menuBarHeight);
 // The content ends a margin after the text messages grid.
-const QSize kContentSize(kTextMessagesGrid.right() + 1 + kLeft,
-                         kTextMessagesGrid.bottom() + 1 + kLeft);
+constexpr QSize kContentSize(GridDesign::textMessagesGrid.right() + 1 + GridDesign::left,
+                             GridDesign::textMessagesGrid.bottom() + 1 + kBelowMenuBar.y()
+                                 + GridDesign::left);
 
 std::vector<Cell> selectedCells(const QAbstractItemView *grid)
 {
@@ -75,11 +52,11 @@ std::vector<Cell> selectedCells(const QAbstractItemView *grid)
     return cells;
 }
 
-QLabel *makeCaption(const QString &text, int top, QWidget *parent)
+QLabel *makeCaption(const QString &text, QPoint position, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
     label->setFont(QFont(QStringLiteral("Arial"), 16));
-    label->move(kLeft, top);
+    label->move(position);
     label->adjustSize();
     return label;
 }
@@ -115,7 +92,6 @@ void MyForm::InitializeComponent()
     QMenu *helpMenu = menuBar()->addMenu(QStringLiteral("Help"));
     helpToolStripMenuItem
         = helpMenu->addAction(QStringLiteral("Ostrel Macro and Text Message Utility Help"));
-    connect(helpToolStripMenuItem, &QAction::triggered, this, &MyForm::menuHelp_Click);
     releaseNotesToolStripMenuItem = helpMenu->addAction(
         QStringLiteral("Ostrel Macro and Text Message Utility Release Notes"));
     helpMenu->addSeparator();
@@ -155,18 +131,18 @@ void MyForm::InitializeComponent()
     content->setObjectName(QStringLiteral("content"));
     content->setFixedSize(kContentSize);
 
-    macrosLabel
-        = makeCaption(QString::fromLatin1(tableCaption(TableId::Macros)), kMacrosLabelTop, content);
+    macrosLabel = makeCaption(QString::fromLatin1(tableCaption(TableId::Macros)),
+                              GridDesign::macrosLabel + kBelowMenuBar, content);
     macrosLabel->setObjectName(QStringLiteral("macrosLabel"));
     macrosDataGridView = new RecordGridView(content);
     macrosDataGridView->setObjectName(QStringLiteral("macrosDataGridView"));
-    macrosDataGridView->setGeometry(kMacrosGrid);
+    macrosDataGridView->setGeometry(GridDesign::macrosGrid.translated(kBelowMenuBar));
     textMessagesLabel = makeCaption(QString::fromLatin1(tableCaption(TableId::TextMessages)),
-                                    kTextMessagesLabelTop, content);
+                                    GridDesign::textMessagesLabel + kBelowMenuBar, content);
     textMessagesLabel->setObjectName(QStringLiteral("textMessagesLabel"));
     textMessagesDataGridView = new RecordGridView(content);
     textMessagesDataGridView->setObjectName(QStringLiteral("textMessagesDataGridView"));
-    textMessagesDataGridView->setGeometry(kTextMessagesGrid);
+    textMessagesDataGridView->setGeometry(GridDesign::textMessagesGrid.translated(kBelowMenuBar));
 
     MyInitializeComponent();
 
@@ -176,8 +152,8 @@ void MyForm::InitializeComponent()
     setWindowTitle(QStringLiteral("Ostrel Macro and Text Message Utility Revision 0.1"));
     setWindowIcon(programIcon());
     setCursor(Qt::IBeamCursor);
-    setMaximumSize(maximumClientWidth, maximumClientHeight);
-    resize(startClientWidth, startClientHeight);
+    setMaximumSize(GridDesign::maximumClientSize);
+    resize(GridDesign::startClientSize);
     setTabOrder(macrosDataGridView, textMessagesDataGridView);
     macrosDataGridView->setFocus();
 }
@@ -195,15 +171,19 @@ void MyForm::MyInitializeComponent()
     textMessagesTableModel = new RecordTableModel(m_document.textMessagesDataTable, this);
     textMessagesTableModel->setObjectName(QStringLiteral("textMessagesDataTable"));
 
-    connect(newToolStripMenuItem, &QAction::triggered, this, &MyForm::menuFileNew_Click);
-    connect(openToolStripMenuItem, &QAction::triggered, this, &MyForm::menuFileOpen_Click);
-    connect(saveToolStripMenuItem, &QAction::triggered, this, &MyForm::menuFileSave_Click);
-    connect(exitToolStripMenuItem, &QAction::triggered, this, &MyForm::menuFileExit_Click);
-    connect(copyToolStripMenuItem, &QAction::triggered, this, &MyForm::menuEditCopy_Click);
-    connect(pasteToolStripMenuItem, &QAction::triggered, this, &MyForm::menuEditPaste_Click);
-    connect(releaseNotesToolStripMenuItem, &QAction::triggered, this,
-            &MyForm::menuReleaseNotes_Click);
-    connect(aboutToolStripMenuItem, &QAction::triggered, this, &MyForm::menuAbout_Click);
+    const std::pair<QAction *, void (MyForm::*)()> commands[] = {
+        {newToolStripMenuItem, &MyForm::menuFileNew_Click},
+        {openToolStripMenuItem, &MyForm::menuFileOpen_Click},
+        {saveToolStripMenuItem, &MyForm::menuFileSave_Click},
+        {exitToolStripMenuItem, &MyForm::menuFileExit_Click},
+        {copyToolStripMenuItem, &MyForm::menuEditCopy_Click},
+        {pasteToolStripMenuItem, &MyForm::menuEditPaste_Click},
+        {helpToolStripMenuItem, &MyForm::menuHelp_Click},
+        {releaseNotesToolStripMenuItem, &MyForm::menuReleaseNotes_Click},
+        {aboutToolStripMenuItem, &MyForm::menuAbout_Click},
+    };
+    for (const auto &[action, command] : commands)
+        connect(action, &QAction::triggered, this, command);
 
     InitializeDataGridViewDataSources();
 }
@@ -225,7 +205,7 @@ void MyForm::InitializeDataGridViewDataSources()
         grid->setModel(model);
         QHeaderView *header = grid->horizontalHeader();
         for (int column = 0; column < kColumnCount; ++column) {
-            const ColumnDesign &design = kColumns[std::size_t(column)];
+            const GridDesign::ColumnDesign &design = GridDesign::columns[std::size_t(column)];
             header->setSectionResizeMode(
                 column, design.resizable ? QHeaderView::Interactive : QHeaderView::Fixed);
             grid->setColumnWidth(column, design.width);

@@ -19,24 +19,23 @@ class RecordTableModel;
 
 // The main window: the two grids over the document's record tables, the File, Edit and Help
 // menus, and the status bar where Open and the grids say what they cut or refused.
+//
+// The names MyForm, InitializeComponent, menuFileOpen_Click, macrosDataGridView and the like are
+// the design's own names for the window, its parts and its commands; they stay as the design
+// spells them so that the two can be read side by side.
 class MyForm : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    static constexpr int startClientWidth = 994;
-    static constexpr int startClientHeight = 766;
-    // The frame may be at most 1940 x 790; leave room for 8-pixel side borders and a title bar.
-    static constexpr int maximumClientWidth = 1940 - 16;
-    static constexpr int maximumClientHeight = 790 - 24;
-
     // dialogs: where file names, error messages and the beep go; the real dialogs when null.
     explicit MyForm(DialogService *dialogs = nullptr, QWidget *parent = nullptr);
     ~MyForm() override;
 
     Document &document() { return m_document; }
 
-    // The menu commands.
+private slots:
+    // The menu commands, each run by its menu item.
     void menuFileNew_Click();
     void menuFileOpen_Click();
     void menuFileSave_Click();

@@ -1,6 +1,8 @@
 #include "RecordGridView.h"
 
-#include "RecordTableModel.h"
+#include "FrozenColumnsOverlay.h"
+#include "GridDesign.h"
+#include "GridItemDelegate.h"
 #include "model/Record.h"
 
 #include <QAbstractButton>
@@ -9,7 +11,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPainter>
 #include <QScrollBar>
 
 namespace OstrelMacroTextMessageUtility {
@@ -35,11 +36,11 @@ bool isPlainLeftClick(const QEvent *event)
 void setUpRows(QTableView *view)
 {
     QHeaderView *rows = view->verticalHeader();
-    rows->setMinimumSectionSize(RecordGridView::designRowHeight);
-    rows->setDefaultSectionSize(RecordGridView::designRowHeight);
+    rows->setMinimumSectionSize(GridDesign::rowHeight);
+    rows->setDefaultSectionSize(GridDesign::rowHeight);
     rows->setSectionResizeMode(QHeaderView::Fixed);
     QHeaderView *columns = view->horizontalHeader();
-    columns->setFixedHeight(RecordGridView::designHeaderHeight);
+    columns->setFixedHeight(GridDesign::headerHeight);
     columns->setHighlightSections(false);
     columns->setStretchLastSection(false);
     columns->setSectionsMovable(false);
@@ -60,7 +61,7 @@ RecordGridView::RecordGridView(QWidget *parent) : QTableView(parent)
     setUpRows(this);
     setTabKeyNavigation(true);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    verticalHeader()->setFixedWidth(designRowHeaderWidth);
+    verticalHeader()->setFixedWidth(GridDesign::rowHeaderWidth);
     setItemDelegate(new GridItemDelegate(this));
 
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column) {
@@ -321,114 +322,6 @@ bool RecordGridView::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::MouseButtonPress)
         emit mouseClicked();
     return QTableView::eventFilter(watched, event);
-}
-
-FrozenColumnsOverlay::FrozenColumnsOverlay(RecordGridView *grid)
-    : QTableView(grid), m_grid(grid) { }
-
-void FrozenColumnsOverlay::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
-{
-    const bool moveOn = hint == QAbstractItemDelegate::EditNextItem
-        || hint == QAbstractItemDelegate::EditPreviousItem;
-    const bool hadFocus = editor && editor->hasFocus();
-    // This view cannot move through the grid's other columns: the grid does that.
-    QTableView::closeEditor(editor, moveOn ? QAbstractItemDelegate::NoHint : hint);
-    if (hadFocus || moveOn)
-        m_grid->setFocus();
-    if (moveOn)
-        m_grid->continueEditing(hint);
-}
-
-QWidget *GridItemDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
-                                        const QModelIndex &index) const
-{
-    QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
-    const QVariant limit = index.data(RecordTableModel::MaxLengthRole);
-    if (auto *line = qobject_cast<QLineEdit *>(editor); line && limit.isValid())
-        line->setMaxLength(limit.toInt());
-    return editor;
-}
-
-void GridItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
-                             const QModelIndex &index) const
-{
-    QStyleOptionViewItem cell(option);
-    initStyleOption(&cell, index);
-    const QWidget *widget = cell.widget;
-    QStyle *style = widget ? widget->style() : QApplication::style();
-    const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
-    // Drawing a check box costs more than the rest of a window's cells together, and the boxes come
-    // in a few looks only: draw each look once and copy it. A cell with text, an icon, the focus or
-    // the selection lays its parts out around the box, so it is drawn in full.
-    const bool plainCheckBox = (cell.features & QStyleOptionViewItem::HasCheckIndicator)
-        && cell.text.isEmpty() && !(cell.features & QStyleOptionViewItem::HasDecoration)
-        && !(cell.state & (QStyle::State_HasFocus | QStyle::State_Selected))
-        && ratio == qreal(qRound(ratio));
-    if (!plainCheckBox) {
-        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
-        return;
-    }
-
-    QStyleOptionViewItem check(cell);
-    check.rect = style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &cell, widget);
-    switch (cell.checkState) {
-    case Qt::Unchecked:
-        check.state |= QStyle::State_Off;
-        break;
-    case Qt::PartiallyChecked:
-        check.state |= QStyle::State_NoChange;
-        break;
-    case Qt::Checked:
-        check.state |= QStyle::State_On;
-        break;
-    }
-    QStyleOptionViewItem panel(cell);
-    panel.features &= ~QStyleOptionViewItem::HasCheckIndicator;
-    style->drawControl(QStyle::CE_ItemViewItem, &panel, painter, widget);
-    // The box stays inside its cell, however narrow the column.
-    const QRect shown = check.rect & cell.rect;
-    if (!shown.isEmpty())
-        painter->drawPixmap(shown, checkBox(check, ratio),
-                            QRectF(QPointF(shown.topLeft() - check.rect.topLeft()) * ratio,
-                                   QSizeF(shown.size()) * ratio));
-}
-
-const QPixmap &GridItemDelegate::checkBox(const QStyleOptionViewItem &check, qreal ratio) const
-{
-    const QWidget *widget = check.widget;
-    QStyle *style = widget ? widget->style() : QApplication::style();
-    if (style != m_checkBoxStyle || check.palette.cacheKey() != m_checkBoxPalette) {
-        m_checkBoxes.clear();
-        m_checkBoxStyle = style;
-        m_checkBoxPalette = check.palette.cacheKey();
-    }
-    const CheckBoxLook look {int(check.state), int(check.palette.currentColorGroup()),
-                             check.rect.size(), ratio};
-    for (const auto &[drawn, pixmap] : std::as_const(m_checkBoxes)) {
-        if (drawn == look)
-            return pixmap;
-    }
-
-    QPixmap pixmap(check.rect.size() * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QStyleOptionViewItem atOrigin(check);
-    atOrigin.rect.moveTo(0, 0);
-    QPainter painter(&pixmap);
-    style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &atOrigin, &painter, widget);
-    painter.end();
-    if (m_checkBoxes.size() >= 32)
-        m_checkBoxes.clear();
-    m_checkBoxes.append({look, pixmap});
-    return m_checkBoxes.constLast().second;
-}
-
-void GridItemDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
-{
-    QStyledItemDelegate::initStyleOption(option, index);
-    const auto *overlay = qobject_cast<const FrozenColumnsOverlay *>(option->widget);
-    if (overlay && overlay->grid()->hasFocus() && index == overlay->currentIndex())
-        option->state |= QStyle::State_HasFocus;
 }
 
 } // namespace OstrelMacroTextMessageUtility

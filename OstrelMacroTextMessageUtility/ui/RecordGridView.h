@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QStyledItemDelegate>
+#include <QAbstractItemDelegate>
 #include <QTableView>
 
 namespace OstrelMacroTextMessageUtility {
@@ -24,9 +24,6 @@ class RecordGridView : public QTableView
 
 public:
     static constexpr int frozenColumnCount = 2;
-    static constexpr int designRowHeight = 24;
-    static constexpr int designHeaderHeight = 27;
-    static constexpr int designRowHeaderWidth = 41;
 
     explicit RecordGridView(QWidget *parent = nullptr);
 
@@ -67,61 +64,6 @@ private:
 
     FrozenColumnsOverlay *m_frozen = nullptr;
     QList<QMetaObject::Connection> m_modelConnections;
-};
-
-// The view laid over the frozen columns; it never takes the keyboard focus itself.
-class FrozenColumnsOverlay : public QTableView
-{
-    Q_OBJECT
-
-public:
-    explicit FrozenColumnsOverlay(RecordGridView *grid);
-
-    RecordGridView *grid() const { return m_grid; }
-    bool editFrozen(const QModelIndex &index, EditTrigger trigger, QEvent *event)
-    {
-        return edit(index, trigger, event);
-    }
-
-protected:
-    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
-
-private:
-    RecordGridView *m_grid;
-};
-
-// The grids' default delegate: typing stops at the cell's limit, and frozen cells show the
-// keyboard focus of the grid they belong to.
-class GridItemDelegate : public QStyledItemDelegate
-{
-    Q_OBJECT
-
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
-                          const QModelIndex &index) const override;
-    void paint(QPainter *painter, const QStyleOptionViewItem &option,
-               const QModelIndex &index) const override;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
-
-private:
-    // The check boxes drawn so far, by look; valid for one style and palette.
-    struct CheckBoxLook
-    {
-        int state;
-        int group;
-        QSize size;
-        qreal ratio;
-        bool operator==(const CheckBoxLook &other) const = default;
-    };
-    const QPixmap &checkBox(const QStyleOptionViewItem &check, qreal ratio) const;
-
-    mutable QList<std::pair<CheckBoxLook, QPixmap>> m_checkBoxes;
-    mutable const QStyle *m_checkBoxStyle = nullptr;
-    mutable qint64 m_checkBoxPalette = 0;
 };
 
 } // namespace OstrelMacroTextMessageUtility

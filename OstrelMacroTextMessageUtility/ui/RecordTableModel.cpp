@@ -1,6 +1,6 @@
 #include "RecordTableModel.h"
 
-#include "RecordGridView.h"
+#include "GridDesign.h"
 
 #include "model/KeyTable.h"
 
@@ -91,7 +91,7 @@ QVariant RecordTableModel::headerData(int section, Qt::Orientation orientation, 
     // every blank title whenever it lays itself out.
     if (orientation == Qt::Vertical && role == Qt::SizeHintRole && section >= 0
         && section < kRecordCount)
-        return QSize(RecordGridView::designRowHeaderWidth, RecordGridView::designRowHeight);
+        return QSize(GridDesign::rowHeaderWidth, GridDesign::rowHeight);
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0
         || section >= kColumnCount)
         return {};

@@ -2,8 +2,10 @@
 // Open fills the shown grids. Runs on the offscreen platform unless another one is chosen.
 #include "BenchDocuments.h"
 #include "ui/DialogService.h"
+#include "ui/GridDesign.h"
 #include "ui/MyForm.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QMainWindow>
@@ -75,7 +77,7 @@ void showBareWindowWithTwoTables()
         layout->addWidget(view);
     }
     window.setCentralWidget(central);
-    window.resize(994, 766);
+    window.resize(GridDesign::startClientSize);
     showAndPaint(window);
 }
 
@@ -122,8 +124,9 @@ void BM_OpenFullFileIntoShownGrids(benchmark::State &state)
     FixedAnswer dialogs(path);
     MyForm form(&dialogs);
     showAndPaint(form);
+    QAction *open = form.findChild<QAction *>(QStringLiteral("openToolStripMenuItem"));
     for (auto _ : state) {
-        form.menuFileOpen_Click();
+        open->trigger();
         form.repaint();
     }
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(bytes.size()));

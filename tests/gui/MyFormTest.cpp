@@ -6,6 +6,7 @@
 #include "macrofile/MacroFileWriter.h"
 #include "model/KeyTable.h"
 #include "ui/DialogService.h"
+#include "ui/GridDesign.h"
 #include "ui/MyForm.h"
 #include "ui/RecordGridView.h"
 #include "ui/RecordTableModel.h"
@@ -151,9 +152,11 @@ void MyFormTest::windowHasTheDesignedFrame()
     MyForm &form = *m_form;
     QCOMPARE(form.windowTitle(),
              QStringLiteral("Ostrel Macro and Text Message Utility Revision 0.1"));
-    QCOMPARE(form.size(), QSize(994, 766));
-    QVERIFY(form.maximumWidth() <= 1940 && form.maximumHeight() <= 790);
-    QVERIFY(form.maximumWidth() >= 994 && form.maximumHeight() >= 766);
+    const QSize start = GridDesign::startClientSize;
+    const QSize frame = GridDesign::maximumFrameSize;
+    QCOMPARE(form.size(), start);
+    QVERIFY(form.maximumWidth() <= frame.width() && form.maximumHeight() <= frame.height());
+    QVERIFY(form.maximumWidth() >= start.width() && form.maximumHeight() >= start.height());
     QVERIFY(!form.windowIcon().isNull());
     QVERIFY(!form.windowIcon().pixmap(32, 32).isNull());
     QCOMPARE(form.cursor().shape(), Qt::IBeamCursor);
@@ -161,34 +164,37 @@ void MyFormTest::windowHasTheDesignedFrame()
     auto *scroll = qobject_cast<QScrollArea *>(form.centralWidget());
     QVERIFY(scroll);
     QWidget *content = scroll->widget();
-    QVERIFY(content->width() > 994 && content->height() >= 411 - 28 + 300);
+    const QPoint belowMenuBar(0, -GridDesign::menuBarHeight);
+    QVERIFY(content->width() > start.width()
+            && content->height() > GridDesign::textMessagesGrid.translated(belowMenuBar).bottom());
 
-    // Design positions count from the top of the client area, whose first 28 pixels are the menu.
+    // Design positions count from the top of the client area, whose first pixels are the menu.
     const struct
     {
         const char *name;
         QRect design;
-    } grids[] = {{"macrosDataGridView", {14, 66, 1894, 300}},
-                 {"textMessagesDataGridView", {14, 411, 1894, 300}}};
+    } grids[] = {{"macrosDataGridView", GridDesign::macrosGrid},
+                 {"textMessagesDataGridView", GridDesign::textMessagesGrid}};
     for (const auto &expected : grids) {
         auto *view = content->findChild<RecordGridView *>(QString::fromLatin1(expected.name));
         QVERIFY(view);
-        QCOMPARE(view->geometry(), expected.design.translated(0, -28));
+        QCOMPARE(view->geometry(), expected.design.translated(belowMenuBar));
     }
     const struct
     {
         const char *name;
         QString text;
         QPoint design;
-    } labels[] = {{"macrosLabel", QStringLiteral("Macros"), {14, 32}},
-                  {"textMessagesLabel", QStringLiteral("Text Messages"), {14, 377}}};
+    } labels[]
+        = {{"macrosLabel", QStringLiteral("Macros"), GridDesign::macrosLabel},
+           {"textMessagesLabel", QStringLiteral("Text Messages"), GridDesign::textMessagesLabel}};
     for (const auto &expected : labels) {
         auto *label = content->findChild<QLabel *>(QString::fromLatin1(expected.name));
         QVERIFY(label);
         QCOMPARE(label->text(), expected.text);
         QCOMPARE(label->font().family(), QStringLiteral("Arial"));
         QCOMPARE(label->font().pointSize(), 16);
-        QCOMPARE(label->pos(), expected.design - QPoint(0, 28));
+        QCOMPARE(label->pos(), expected.design + belowMenuBar);
     }
 
     // Smaller than its content, the window scrolls instead of cutting it off.
@@ -199,20 +205,19 @@ void MyFormTest::windowHasTheDesignedFrame()
 
 void MyFormTest::gridsHaveTheDesignedColumnsAndRows()
 {
-    const int widths[] = {65, 100, 37, 31, 42, 41, 78, 200, 1217};
-    const bool resizable[] = {false, false, true, true, true, false, false, false, true};
     for (const TableId table : {TableId::Macros, TableId::TextMessages}) {
         RecordGridView *view = grid(table);
         QHeaderView *header = view->horizontalHeader();
         for (int column = 0; column < 9; ++column) {
-            QCOMPARE(view->columnWidth(column), widths[column]);
+            const GridDesign::ColumnDesign &design = GridDesign::columns[std::size_t(column)];
+            QCOMPARE(view->columnWidth(column), design.width);
             QCOMPARE(header->sectionResizeMode(column),
-                     resizable[column] ? QHeaderView::Interactive : QHeaderView::Fixed);
+                     design.resizable ? QHeaderView::Interactive : QHeaderView::Fixed);
         }
-        QCOMPARE(header->height(), 27);
+        QCOMPARE(header->height(), GridDesign::headerHeight);
         QCOMPARE(view->verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
         for (int row = 0; row < 50; ++row)
-            QCOMPARE(view->rowHeight(row), 24);
+            QCOMPARE(view->rowHeight(row), GridDesign::rowHeight);
         QCOMPARE(view->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QVERIFY(view->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff);
         QCOMPARE(view->selectionMode(), QAbstractItemView::ExtendedSelection);

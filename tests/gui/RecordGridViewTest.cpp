@@ -3,6 +3,7 @@
 
 #include "model/Document.h"
 #include "model/KeyTable.h"
+#include "ui/GridDesign.h"
 #include "ui/MyForm.h"
 #include "ui/RecordGridView.h"
 #include "ui/RecordTableModel.h"
@@ -20,8 +21,6 @@
 using namespace OstrelMacroTextMessageUtility;
 
 namespace {
-
-const int kDesignWidths[] = {65, 100, 37, 31, 42, 41, 78, 200, 1217};
 
 // Types as a user does: the first key goes to the grid (which opens the editor), the rest to
 // whatever has the focus then.
@@ -118,7 +117,7 @@ RecordGridView *RecordGridViewTest::makeNarrowGrid()
     m_grid = std::make_unique<RecordGridView>();
     m_grid->setModel(m_model.get());
     for (int column = 0; column < 9; ++column)
-        m_grid->setColumnWidth(column, kDesignWidths[column]);
+        m_grid->setColumnWidth(column, GridDesign::columns[std::size_t(column)].width);
     m_grid->resize(700, 300);
     m_grid->show();
     if (!QTest::qWaitForWindowActive(m_grid.get()))

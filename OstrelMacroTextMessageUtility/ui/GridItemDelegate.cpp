@@ -1,0 +1,105 @@
+#include "GridItemDelegate.h"
+
+#include "FrozenColumnsOverlay.h"
+#include "RecordGridView.h"
+#include "RecordTableModel.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPainter>
+
+namespace OstrelMacroTextMessageUtility {
+
+QWidget *GridItemDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                                        const QModelIndex &index) const
+{
+    QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+    const QVariant limit = index.data(RecordTableModel::MaxLengthRole);
+    if (auto *line = qobject_cast<QLineEdit *>(editor); line && limit.isValid())
+        line->setMaxLength(limit.toInt());
+    return editor;
+}
+
+void GridItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                             const QModelIndex &index) const
+{
+    QStyleOptionViewItem cell(option);
+    initStyleOption(&cell, index);
+    const QWidget *widget = cell.widget;
+    QStyle *style = widget ? widget->style() : QApplication::style();
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+    // Drawing a check box costs more than the rest of a window's cells together, and the boxes come
+    // in a few looks only: draw each look once and copy it. A cell with text, an icon, the focus or
+    // the selection lays its parts out around the box, so it is drawn in full.
+    const bool plainCheckBox = (cell.features & QStyleOptionViewItem::HasCheckIndicator)
+        && cell.text.isEmpty() && !(cell.features & QStyleOptionViewItem::HasDecoration)
+        && !(cell.state & (QStyle::State_HasFocus | QStyle::State_Selected))
+        && ratio == qreal(qRound(ratio));
+    if (!plainCheckBox) {
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+        return;
+    }
+
+    QStyleOptionViewItem check(cell);
+    check.rect = style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &cell, widget);
+    switch (cell.checkState) {
+    case Qt::Unchecked:
+        check.state |= QStyle::State_Off;
+        break;
+    case Qt::PartiallyChecked:
+        check.state |= QStyle::State_NoChange;
+        break;
+    case Qt::Checked:
+        check.state |= QStyle::State_On;
+        break;
+    }
+    QStyleOptionViewItem panel(cell);
+    panel.features &= ~QStyleOptionViewItem::HasCheckIndicator;
+    style->drawControl(QStyle::CE_ItemViewItem, &panel, painter, widget);
+    // The box stays inside its cell, however narrow the column.
+    const QRect shown = check.rect & cell.rect;
+    if (!shown.isEmpty())
+        painter->drawPixmap(shown, checkBox(check, ratio),
+                            QRectF(QPointF(shown.topLeft() - check.rect.topLeft()) * ratio,
+                                   QSizeF(shown.size()) * ratio));
+}
+
+const QPixmap &GridItemDelegate::checkBox(const QStyleOptionViewItem &check, qreal ratio) const
+{
+    const QWidget *widget = check.widget;
+    QStyle *style = widget ? widget->style() : QApplication::style();
+    if (style != m_checkBoxStyle || check.palette.cacheKey() != m_checkBoxPalette) {
+        m_checkBoxes.clear();
+        m_checkBoxStyle = style;
+        m_checkBoxPalette = check.palette.cacheKey();
+    }
+    const CheckBoxLook look {int(check.state), int(check.palette.currentColorGroup()),
+                             check.rect.size(), ratio};
+    for (const auto &[drawn, pixmap] : std::as_const(m_checkBoxes)) {
+        if (drawn == look)
+            return pixmap;
+    }
+
+    QPixmap pixmap(check.rect.size() * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QStyleOptionViewItem atOrigin(check);
+    atOrigin.rect.moveTo(0, 0);
+    QPainter painter(&pixmap);
+    style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &atOrigin, &painter, widget);
+    painter.end();
+    if (m_checkBoxes.size() >= 32)
+        m_checkBoxes.clear();
+    m_checkBoxes.append({look, pixmap});
+    return m_checkBoxes.constLast().second;
+}
+
+void GridItemDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    const auto *overlay = qobject_cast<const FrozenColumnsOverlay *>(option->widget);
+    if (overlay && overlay->grid()->hasFocus() && index == overlay->currentIndex())
+        option->state |= QStyle::State_HasFocus;
+}
+
+} // namespace OstrelMacroTextMessageUtility

@@ -1,0 +1,55 @@
+#include "KeyPickList.h"
+
+#include "model/KeyTable.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace OstrelMacroTextMessageUtility {
+
+void KeyPickList::attachToOpenList()
+{
+    // Key presses reach the open list's view, or the list's window when the view lacks focus.
+    view()->installEventFilter(this);
+    if (QWidget *container = view()->parentWidget())
+        container->installEventFilter(this);
+}
+
+void KeyPickList::keyPressEvent(QKeyEvent *event)
+{
+    if (!search(event))
+        QComboBox::keyPressEvent(event);
+}
+
+bool KeyPickList::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != this && event->type() == QEvent::KeyPress
+        && search(static_cast<QKeyEvent *>(event)))
+        return true;
+    return QComboBox::eventFilter(watched, event);
+}
+
+bool KeyPickList::search(const QKeyEvent *event)
+{
+    const QString text = event->text();
+    if (text.isEmpty() || !text.at(0).isPrint()
+        || (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)))
+        return false;
+    const bool continuing
+        = m_typing.isValid() && m_typing.elapsed() < QApplication::keyboardInputInterval();
+    // A space that starts nothing opens the list, as in any other combo box.
+    if (!continuing && text == QStringLiteral(" "))
+        return false;
+    m_typed = continuing ? m_typed + text : text;
+    m_typing.start();
+    if (const std::optional<std::size_t> found = keyIndexByTyping(m_typed.toStdU16String())) {
+        const int row = int(*found);
+        setCurrentIndex(row);
+        if (view()->isVisible())
+            view()->setCurrentIndex(model()->index(row, modelColumn(), rootModelIndex()));
+    }
+    return true;
+}
+
+} // namespace OstrelMacroTextMessageUtility
