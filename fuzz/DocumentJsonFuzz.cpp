@@ -1,8 +1,8 @@
 // Feeds any bytes to the document JSON reader of macrofile-tool: an accepted document holds the
 // table limits and prints as JSON that reads back as the same document; a rejected one is told
 // in one line.
-#include "DocumentJson.h"
 #include "FuzzChecks.h"
+#include "documentjson/DocumentJson.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,7 +1,7 @@
 // macrofile-tool against inputs that are too big, random or not files at all.
-#include "DocumentJson.h"
 #include "TestFiles.h"
 #include "ToolRunner.h"
+#include "documentjson/DocumentJson.h"
 
 #include "macrofile/MacroFileReader.h"
 #include "macrofile/MacroFileWriter.h"

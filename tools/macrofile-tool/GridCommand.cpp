@@ -1,7 +1,7 @@
 #include "GridCommand.h"
 
 #include "Commands.h"
-#include "DocumentJson.h"
+#include "documentjson/DocumentJson.h"
 
 namespace OstrelMacroTextMessageUtility::Tool {
 

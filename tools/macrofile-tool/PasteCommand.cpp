@@ -1,6 +1,6 @@
 #include "Commands.h"
-#include "DocumentJson.h"
 #include "GridCommand.h"
+#include "documentjson/DocumentJson.h"
 
 #include "clipboard/CellPaste.h"
 

@@ -1,5 +1,5 @@
 #include "Commands.h"
-#include "DocumentJson.h"
+#include "documentjson/DocumentJson.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "DocumentJson.h"
+#include "documentjson/DocumentJson.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
