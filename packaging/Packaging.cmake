@@ -25,11 +25,6 @@ else()
     set(OMTMU_APP_DIR lib/${OMTMU_PACKAGE})
 endif()
 
-# --- Program icon inside the window library (QIcon from ":/icons/program-icon-<size>.png") ---
-if(TARGET omtmu_ui)
-    target_sources(omtmu_ui PRIVATE ${OMTMU_ICON_DIR}/program-icons.qrc)
-endif()
-
 # --- Windows resources: icon, version and manifest (asInvoker, per-monitor DPI awareness) ---
 if(WIN32)
     enable_language(RC)
