@@ -1,18 +1,29 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs (only those missing), then configures and builds
-# the program, the tool, the tests and the benchmarks into build/.
+# Installs the Debian packages a build needs (only those missing), then configures and builds into
+# build/. `setup.sh program` takes what building and running the program and the tool needs;
+# plain `setup.sh` adds what the tests, the benchmarks and the package checks need, and builds
+# those too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(
+program_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools libqt6sql6-sqlite
-    libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
+    libgl-dev
+)
+test_packages=(
+    libgtest-dev libgmock-dev libbenchmark-dev
     clang-14 libclang-rt-14-dev
     dpkg-dev file desktop-file-utils appstream
 )
 
-bash scripts/install-packages.sh "${packages[@]}"
+if [[ "${1:-}" == program ]]; then
+    bash scripts/install-packages.sh "${program_packages[@]}"
+    options=(-DOMTMU_WITH_TESTS=OFF -DOMTMU_WITH_BENCH=OFF)
+else
+    bash scripts/install-packages.sh "${program_packages[@]}" "${test_packages[@]}"
+    options=(-DOMTMU_WITH_TESTS=ON -DOMTMU_WITH_BENCH=ON)
+fi
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
 cmake --build build

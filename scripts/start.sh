@@ -1,13 +1,8 @@
 #!/usr/bin/env bash
-# Sets up and builds everything, then starts the desktop program.
+# Sets up and builds the program, then starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
-program=build/bin/OstrelMacroTextMessageUtility
-if [[ ! -x "$program" ]]; then
-    echo "Everything is built; the main window comes next. Meanwhile: build/bin/macrofile-tool --help"
-    exit 0
-fi
+bash scripts/setup.sh program
 # The program finds its release notes in the working directory, as installed beside it.
 cd build/bin
 exec ./OstrelMacroTextMessageUtility

@@ -5,7 +5,7 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/windows-check.sh
 # Every test again built by clang under AddressSanitizer and UndefinedBehaviorSanitizer, plus a
-# one-minute run of each fuzzer, in build-sanitize/. Packaging is checked once, in build/.
+# 45-second run of each fuzzer, in build-sanitize/. Packaging is checked once, in build/.
 CC=clang-14 CXX=clang++-14 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DOMTMU_SANITIZE=ON -DOMTMU_FUZZ=ON -DOMTMU_WITH_BENCH=OFF >/dev/null
 cmake --build build-sanitize

@@ -1,5 +1,7 @@
 #include "documentjson/DocumentJson.h"
 
+#include "model/AsciiText.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -51,10 +53,8 @@ void appendUtf8(QByteArray &out, char32_t c)
 
 void appendEscapedUnit(QByteArray &out, char16_t unit)
 {
-    static constexpr char kHex[] = "0123456789abcdef";
     out += "\\u";
-    for (int shift = 12; shift >= 0; shift -= 4)
-        out += kHex[(unit >> shift) & 0xF];
+    appendHexDigits(out, unit, 4, HexCase::Lower);
 }
 
 // JSON string of UTF-16 text. A lone surrogate (a record may hold one) stays exact as \uXXXX.

@@ -1,6 +1,7 @@
 #include "MacroFileWriter.h"
 
 #include "KeyWord.h"
+#include "model/AsciiText.h"
 
 namespace OstrelMacroTextMessageUtility {
 
@@ -43,10 +44,7 @@ void appendRecord(std::string &out, int fileNumber, const Record &record)
     }
     out += std::to_string(fileNumber);
     out += ',';
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    const std::uint32_t word = keyWordOf(record);
-    for (int shift = 28; shift >= 0; shift -= 4)
-        out += kHex[(word >> shift) & 0xF];
+    appendHexDigits(out, keyWordOf(record), 8);
     out += ',';
     appendText(out, *record.content);
     out += "\r\n";

@@ -9,7 +9,6 @@ namespace OstrelMacroTextMessageUtility {
 namespace {
 
 constexpr std::u16string_view kNotInKeyList = u" (not in key list)";
-constexpr char kHexDigits[] = "0123456789ABCDEF";
 
 bool sameText(std::string_view ascii, std::u16string_view text)
 {
@@ -251,8 +250,7 @@ std::u16string keyDisplayText(std::uint8_t code)
     if (const auto name = keyNameOf(code))
         return asciiText(*name);
     std::u16string text = u"0x";
-    text += char16_t(kHexDigits[code >> 4]);
-    text += char16_t(kHexDigits[code & 0xF]);
+    appendHexDigits(text, code, 2);
     text += kNotInKeyList;
     return text;
 }

@@ -9,7 +9,6 @@ namespace OstrelMacroTextMessageUtility {
 // Sizes fixed by the device's design.
 inline constexpr int kRecordCount = 50;
 inline constexpr int kColumnCount = 9;
-inline constexpr std::size_t kNumberLimit = 3;
 inline constexpr std::size_t kLabelLimit = 9;
 inline constexpr std::size_t kContentLimit = 93;
 

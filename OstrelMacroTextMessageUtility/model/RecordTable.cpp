@@ -21,7 +21,7 @@ std::u16string describeField(const FieldRef &field)
 {
     return asciiText(tableCaption(field.table)) + u" row "
         + asciiText(std::to_string(field.position + 1)) + u", \""
-        + asciiText(columnName(field.column)) + u"\"";
+        + asciiText(columnCaption(field.table, field.column)) + u"\"";
 }
 
 std::u16string tooLongReason(Column column)

@@ -3,9 +3,9 @@
 //
 //   help-keypage TEMPLATE OUTPUT
 
+#include "model/AsciiText.h"
 #include "model/KeyTable.h"
 
-#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -45,11 +45,11 @@ std::string keyRows()
 {
     std::string rows;
     for (const keyCode &key : keyCodeDropDown) {
-        char code[8];
-        std::snprintf(code, sizeof code, "0x%02X", key.code);
+        std::string code = "0x";
+        appendHexDigits(code, key.code, 2);
         const std::string name
             = key.name.empty() ? "<i>(the blank entry)</i>" : escapeHtml(key.name);
-        rows += "<tr><td><code>" + std::string(code) + "</code></td><td>" + name + "</td></tr>\n";
+        rows += "<tr><td><code>" + code + "</code></td><td>" + name + "</td></tr>\n";
     }
     return rows;
 }

@@ -171,4 +171,13 @@ TEST(FieldWording, OnlyTheMacrosGridSpellsNumLockAsTheKeyCap)
     }
 }
 
+TEST(FieldWording, RefusalsNameTheColumnAsItsGridCaptionsIt)
+{
+    EXPECT_EQ(describeField({TableId::Macros, 4, Column::NumLock}), u"Macros row 5, \"Num Lock\"");
+    EXPECT_EQ(describeField({TableId::TextMessages, 4, Column::NumLock}),
+              u"Text Messages row 5, \"NumLock\"");
+    EXPECT_EQ(describeEditRefusal({TableId::Macros, 0, Column::NumLock}, SetStatus::WrongKind),
+              u"Macros row 1, \"Num Lock\" does not take that value.");
+}
+
 } // namespace
