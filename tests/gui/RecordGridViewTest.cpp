@@ -514,7 +514,6 @@ void RecordGridViewTest::modelTesterOverTheBoundModel()
     RecordGridView *grid = macrosGrid();
     QAbstractItemModelTester tester(grid->model(),
                                     QAbstractItemModelTester::FailureReportingMode::QtTest);
-    m_dialogs->saveAnswers.clear();
     m_form->findChild<QAction *>(QStringLiteral("newToolStripMenuItem"))->trigger();
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(1, int(Column::Label)));

@@ -47,7 +47,11 @@ void RecordTableModelTest::passesTheModelTesterFreshEditedAndCleared()
     QVERIFY(model.setData(model.index(3, int(Column::Ctrl)), int(Qt::Checked), Qt::CheckStateRole));
     document.ClearDataTables();
     model.allFieldsChanged();
-    QVERIFY(!QTest::currentTestFailed());
+    QCOMPARE(model.index(0, int(Column::Label)).data().toString(), QString());
+    QVERIFY(!model.index(1, int(Column::Key)).data(Qt::EditRole).isValid());
+    QCOMPARE(model.index(3, int(Column::Ctrl)).data(Qt::CheckStateRole),
+             QVariant(int(Qt::Unchecked)));
+    QCOMPARE(model.index(3, int(Column::Number)).data(), QVariant(4));
 }
 
 void RecordTableModelTest::freshTablesShowNumbersAndNothingElse()

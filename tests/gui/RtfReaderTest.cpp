@@ -190,7 +190,7 @@ void RtfReaderTest::readsParagraphFormatting()
 void RtfReaderTest::malformedInputEndsCleanly_data()
 {
     QTest::addColumn<QByteArray>("rtf");
-    QTest::addColumn<QString>("expected"); // null: any text will do
+    QTest::addColumn<QString>("expected"); // null: random input, see below
 
     const int deep = 100000;
     QTest::newRow("unclosed groups")
@@ -208,7 +208,7 @@ void RtfReaderTest::malformedInputEndsCleanly_data()
     QTest::newRow("huge parameters")
         << QByteArray(R"({\rtf1 \fs99999999999999999999 a\fs-99999999999999 b)"
                       R"(\li99999999999999999\uc99999999999 \u99999999999999999999 cd})")
-        << QString();
+        << QStringLiteral("[1638:a]b\uCA00");
     QTest::newRow("huge bin length")
         << QByteArray(R"({\rtf1 a\bin99999999999999999999 bc})") << QStringLiteral("a");
     QTest::newRow("negative bin length")
@@ -230,7 +230,7 @@ void RtfReaderTest::malformedInputEndsCleanly_data()
     QTest::newRow("fallback count larger than the text")
         << QByteArray(R"({\rtf1 \uc1000\u65 abc)") << QStringLiteral("A");
     QTest::newRow("font table never closed")
-        << QByteArray(R"({\rtf1{\fonttbl{\f0 Arial)") << QString();
+        << QByteArray(R"({\rtf1{\fonttbl{\f0 Arial)") << QStringLiteral("");
 
     std::mt19937 random(20240611);
     QByteArray junk("{\\rtf1 ");
@@ -250,8 +250,15 @@ void RtfReaderTest::malformedInputEndsCleanly()
     QFETCH(QByteArray, rtf);
     QFETCH(QString, expected);
     const QString text = read(rtf);
-    if (!expected.isNull())
+    if (!expected.isNull()) {
         QCOMPARE(text, expected);
+        return;
+    }
+    // Random input: any text will do, but it is read as RTF and every character of the text stands
+    // for bytes of the input.
+    QTextDocument document;
+    QCOMPARE(readRtf(rtf, document), RtfStatus::Read);
+    QVERIFY(document.toPlainText().size() <= rtf.size());
 }
 
 void RtfReaderTest::refusesWhatIsNotRtf_data()
