@@ -244,6 +244,8 @@ public:
             if (causes[i].kind == CauseKind::LineBreakOf)
                 m_brokenLineDamage.push_back(location(m_problems[i]));
         }
+        if (m_stopIndex >= 0)
+            m_stopPlace = stopPlace();
         for (std::size_t i = 0; i < m_problems.size(); ++i)
             m_problems[i].sentence = sentence(m_problems[i], causes[i]);
     }
@@ -378,7 +380,7 @@ private:
         }
         case CauseKind::AfterStop:
             return outcome(entry, problem.fields, back(entry), true)
-                + u": Open stops before it, at " + stopPlace() + u".";
+                + u": Open stops before it, at " + m_stopPlace + u".";
         case CauseKind::Swallowed: {
             const RecordLocation by = m_written[std::size_t(m_writtenIndex[index(entry)] - 1)];
             return outcome(entry, problem.fields, back(entry), true)
@@ -463,6 +465,7 @@ private:
     CharSpot m_stopSpot;
     int m_firstLineBreak = -1;
     std::size_t m_lostAfterStop = 0;
+    std::u16string m_stopPlace; // where Open stops, as the entries after it tell it
     std::vector<RecordLocation> m_brokenLineDamage;
 };
 
