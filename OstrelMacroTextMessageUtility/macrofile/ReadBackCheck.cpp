@@ -130,6 +130,11 @@ CharTrouble troubleOf(char16_t c)
 // "'é' (U+00E9)", "a line break (LF, U+000A)", "a zero character (U+0000)".
 std::u16string describeChar(std::u16string_view text, std::size_t index)
 {
+    const auto isHigh = [](char16_t u) {
+        return u >= 0xD800 && u < 0xDC00;
+    };
+    if (index > 0 && text[index] >= 0xDC00 && text[index] < 0xE000 && isHigh(text[index - 1]))
+        --index; // the second half of a pair: name the whole character
     const char16_t c = text[index];
     if (c == 0)
         return u"a zero character (U+0000)";
@@ -142,7 +147,8 @@ std::u16string describeChar(std::u16string_view text, std::size_t index)
     if (high && index + 1 < text.size() && text[index + 1] >= 0xDC00 && text[index + 1] < 0xE000) {
         const unsigned codePoint
             = 0x10000 + ((unsigned(c) - 0xD800) << 10) + (unsigned(text[index + 1]) - 0xDC00);
-        return u"'" + std::u16string(text.substr(index, 2)) + u"' (U+" + hex(codePoint, 5) + u")";
+        return u"'" + std::u16string(text.substr(index, 2)) + u"' (U+"
+            + hex(codePoint, codePoint > 0xFFFFF ? 6 : 5) + u")";
     }
     if (high || low)
         return u"a lone surrogate (U+" + hex(c, 4) + u")";
