@@ -435,25 +435,30 @@ private:
                 text += u", so " + outcome(next, damaged->fields, back(next), false);
             sentences.push_back(text + u".");
         }
-        if (const CharSpot spot = findTrouble(record, CharTrouble::LineBreak); spot.found) {
-            const std::u16string_view text = spotText(record, spot);
-            const char16_t c = text[spot.index];
-            std::u16string line = name + u"'s " + fieldNoun(spot.column) + u" holds "
-                + describeChar(text, spot.index)
+        // The character causes share one outcome, told once after the last of them.
+        const CharSpot lineBreak = findTrouble(record, CharTrouble::LineBreak);
+        const CharSpot changed = findTrouble(record, CharTrouble::Changed);
+        if (lineBreak.found) {
+            const std::u16string_view text = spotText(record, lineBreak);
+            const char16_t c = text[lineBreak.index];
+            std::u16string line = name + u"'s " + fieldNoun(lineBreak.column) + u" holds "
+                + describeChar(text, lineBreak.index)
                 + (c == u'\r' || c == u'\n' ? u", which ends the line in the file"
                                             : u", which Save As writes as a line break")
-                + u": Open reads what follows as a new line, so " + what;
+                + u": Open reads what follows as a new line";
+            if (!changed.found)
+                line += u", so " + what;
             if (written == m_firstLineBreak && !m_brokenLineDamage.empty())
                 line += u", and " + entryList(m_brokenLineDamage)
                     + (m_brokenLineDamage.size() == 1 ? u" changes too" : u" change too");
             sentences.push_back(line + u".");
         }
-        if (const CharSpot spot = findTrouble(record, CharTrouble::Changed); spot.found) {
-            const std::u16string_view text = spotText(record, spot);
-            sentences.push_back(name + u"'s " + fieldNoun(spot.column) + u" holds "
-                                + describeChar(text, spot.index)
+        if (changed.found) {
+            const std::u16string_view text = spotText(record, changed);
+            sentences.push_back(name + u"'s " + fieldNoun(changed.column) + u" holds "
+                                + describeChar(text, changed.index)
                                 + u", which the file cannot carry: Save As writes it as "
-                                + describeByte(text[spot.index]) + u", so " + what + u".");
+                                + describeByte(text[changed.index]) + u", so " + what + u".");
         }
         std::u16string out;
         for (const std::u16string &text : sentences)
