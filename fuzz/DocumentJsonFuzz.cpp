@@ -1,5 +1,6 @@
 // Feeds any bytes to the document JSON reader of macrofile-tool: an accepted document holds the
-// table limits and prints as JSON that reads back as the same document; a rejected one is told
+// table limits, prints as JSON that reads back as the same document, and either reads back from
+// the macro file Save As writes or has every entry that does not reported; a rejected one is told
 // in one line.
 #include "FuzzChecks.h"
 #include "documentjson/DocumentJson.h"
@@ -27,6 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     check(error.isEmpty(), "an accepted document comes without an error");
     checkLimits(document);
+    Fuzz::checkReadBackIsReported(document);
 
     const QByteArray printed = documentToJson(document);
     Document again;

@@ -25,6 +25,7 @@ QTreeView *contentsOf(HelpWindow *window)
 const QStringList kTopics {
     QStringLiteral("Getting started"),
     QStringLiteral("Editing macros and text messages"),
+    QStringLiteral("Entries that will not read back"),
     QStringLiteral("Keys and modifiers"),
     QStringLiteral("The macro file format"),
     QStringLiteral("Copy and paste with spreadsheets"),

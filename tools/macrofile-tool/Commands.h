@@ -11,12 +11,14 @@ namespace OstrelMacroTextMessageUtility::Tool {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitIoError = 1;
 inline constexpr int kExitUsage = 2; // bad arguments or a rejected document
+inline constexpr int kExitNotReadBack = 3; // check: an entry would not read back as shown
 
 // Each command gets the arguments after its name and returns the exit status.
 int runRead(const QStringList &args);
 int runWrite(const QStringList &args);
 int runPaste(const QStringList &args);
 int runCopy(const QStringList &args);
+int runCheck(const QStringList &args);
 
 // Shared by the commands.
 void printUsage(bool toStderr);

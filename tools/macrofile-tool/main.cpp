@@ -19,6 +19,9 @@ void printUsage(bool toStderr)
                "      Paste FILE's text (UTF-8) into the selected cells; print the document JSON.\n"
                "  macrofile-tool copy DOC.json --grid macros|textMessages --select R,C [R,C ...]\n"
                "      Print the text that Copy puts on the clipboard for the selection.\n"
+               "  macrofile-tool check DOC.json\n"
+               "      Print one line per entry that would not read back as shown from the file\n"
+               "      that write makes: <table> <number> <fields>: <sentence>. Exit 3 if any.\n"
                "  macrofile-tool --help\n"
                "Rows R are 0..49, columns C are 0..8.\n",
                toStderr ? stderr : stdout);
@@ -98,5 +101,7 @@ int main(int argc, char *argv[])
         return runPaste(args);
     if (command == u"copy")
         return runCopy(args);
+    if (command == u"check")
+        return runCheck(args);
     return usageError(QStringLiteral("unknown command \"%1\"").arg(command));
 }
