@@ -1,5 +1,5 @@
 #include "Commands.h"
-#include "DocumentJson.h"
+#include "documentjson/DocumentJson.h"
 
 #include "macrofile/ReadBackCheck.h"
 
