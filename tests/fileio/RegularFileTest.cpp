@@ -72,9 +72,7 @@ const NodeCase kNodes[] = {
 // The type and device number of a path itself (a link is not followed).
 QString nodeOf(const QString &path)
 {
-    struct stat status
-    {
-    };
+    struct stat status = {};
     if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
         return QStringLiteral("<missing>");
     return QStringLiteral("%1/%2").arg(status.st_mode & S_IFMT).arg(status.st_rdev);

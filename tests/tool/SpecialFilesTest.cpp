@@ -57,9 +57,7 @@ const SpecialNode kNodes[] = {
 // The file type bits and device number of a path (not following a link), to see it untouched.
 QString nodeOf(const QString &path)
 {
-    struct stat status
-    {
-    };
+    struct stat status = {};
     if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
         return QStringLiteral("<missing>");
     return QStringLiteral("%1/%2").arg(status.st_mode & S_IFMT).arg(status.st_rdev);
