@@ -46,6 +46,21 @@ std::size_t splitPoint(std::string_view bytes)
     return bytes.empty() ? 0 : std::size_t(hash % (bytes.size() + 1));
 }
 
+// Where the reading must stop, found the simple way: the first zero byte or byte of 0x80 and
+// above, on the line after as many line ends (CR LF counting once) as come before it.
+std::optional<ReadStop> expectedStop(std::string_view bytes)
+{
+    std::uint64_t lineEnds = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto b = std::uint8_t(bytes[i]);
+        if (b == 0 || b >= 0x80)
+            return ReadStop {i, b, lineEnds + 1};
+        if (b == '\n' ? i == 0 || bytes[i - 1] != '\r' : b == '\r')
+            ++lineEnds;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -54,6 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     Document whole;
     const ReadSummary summary = openMacroFile(whole, bytes);
     checkDocument(whole);
+    check(summary.stop == expectedStop(bytes), "the stop is the first stop byte, on its line");
 
     Document split;
     split.ClearDataTables();
@@ -62,6 +78,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     reader.feed(bytes.substr(0, at));
     reader.feed(bytes.substr(at));
     check(split == whole, "two chunks read as the whole file");
-    check(reader.summary() == summary, "two chunks count the same cut contents");
+    check(reader.summary() == summary, "two chunks count the same cut contents and stop");
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "AtomicSave.h"
 
 #include "FileFailure.h"
+#include "RegularFile.h"
 
 #include <QSaveFile>
 
@@ -11,8 +12,14 @@ QString saveFileAtomically(const QString &path, std::string_view bytes)
     const auto failure = [&path](const QString &reason) {
         return FileFailure::sentence(QStringLiteral("save"), path, reason);
     };
-    if (QFileInfo(path).isDir())
-        return failure(FileFailure::isAFolder());
+    if (path.isEmpty())
+        return failure(QStringLiteral("the file name is empty."));
+    // The temporary file's rename would put a plain file in place of a device or a FIFO.
+    if (const QString reason = notARegularFile(path); !reason.isEmpty())
+        return failure(reason);
+    // QSaveFile refuses this too, but in a sentence of its own.
+    if (const QFileInfo target(path); target.exists() && !target.isWritable())
+        return failure(FileFailure::notWritable());
     QSaveFile file(path);
     // Unbuffered, so that a short write (a full disk) shows in write() instead of vanishing in a
     // buffered flush that reports success.

@@ -4,7 +4,8 @@
 #include <QFileInfo>
 #include <QString>
 
-// The sentences Open and Save As tell the user when a file lets them down.
+// The sentences Open, Save As and the tool tell the user when a file lets them down, all of one
+// form: Could not <verb> "<file name>": <reason>.
 namespace OstrelMacroTextMessageUtility::FileFailure {
 
 // Could not save "macros.txt": it is a folder.
@@ -18,10 +19,34 @@ inline QString isAFolder()
     return QStringLiteral("it is a folder.");
 }
 
+// A FIFO, a device or a socket: reading one could wait for ever, replacing one would destroy it.
+inline QString notARegularFile()
+{
+    return QStringLiteral("it is not a regular file.");
+}
+
+inline QString isAWindowsDeviceName()
+{
+    return QStringLiteral("it is not a regular file: Windows keeps this name for a device.");
+}
+
+inline QString notWritable()
+{
+    return QStringLiteral("it is not writable.");
+}
+
+// A system reason ("No such file or directory") as the end of a sentence.
+inline QString reason(const QString &text)
+{
+    if (text.isEmpty())
+        return QStringLiteral("unknown error.");
+    return text.endsWith(u'.') ? text : text + u'.';
+}
+
 // The system's reason for the file's last error.
 inline QString reasonOf(const QFileDevice &file)
 {
-    return file.errorString() + u'.';
+    return reason(file.errorString());
 }
 
 } // namespace OstrelMacroTextMessageUtility::FileFailure

@@ -1,6 +1,7 @@
 #include "MacroFileOpen.h"
 
 #include "FileFailure.h"
+#include "RegularFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -22,19 +23,14 @@ OpenOutcome openMacroFileAt(const QString &path, Document &document, const After
     const auto failure = [&path](const QString &what, const QString &reason) {
         return FileFailure::sentence(what, path, reason);
     };
-    // QFile opens a folder on some systems and only fails at the first read.
-    if (QFileInfo(path).isDir()) {
-        outcome.error = failure(QStringLiteral("open"), FileFailure::isAFolder());
-        return outcome;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        outcome.error = failure(QStringLiteral("open"), FileFailure::reasonOf(file));
+    // A FIFO or a device would keep the reading waiting, or never end it.
+    QFile file;
+    if (const QString reason = openRegularFile(file, path); !reason.isEmpty()) {
+        outcome.error = failure(QStringLiteral("open"), reason);
         return outcome;
     }
     outcome.opened = true;
-    // A pipe or a device has no size to compare with.
-    const qint64 sizeAtOpen = file.isSequential() ? -1 : file.size();
+    const qint64 sizeAtOpen = file.size();
 
     document.ClearDataTables();
     MacroFileReader reader(document);
@@ -61,6 +57,7 @@ OpenOutcome openMacroFileAt(const QString &path, Document &document, const After
             afterChunk(bytesRead);
     }
     outcome.summary = reader.summary();
+    outcome.fileSize = std::uint64_t(qMax<qint64>(file.size(), 0));
     return outcome;
 }
 

@@ -105,6 +105,7 @@ bool MacroFileReader::feed(std::string_view bytes)
 {
     const auto *p = reinterpret_cast<const Byte *>(bytes.data());
     const Byte *const end = p + bytes.size();
+    m_chunkBegin = p;
     while (p != end && !m_stopped) {
         switch (m_state) {
         case State::SkipLine:
@@ -124,14 +125,29 @@ bool MacroFileReader::feed(std::string_view bytes)
             break;
         }
     }
+    m_chunkOffset += bytes.size();
     return !m_stopped;
 }
 
-const MacroFileReader::Byte *MacroFileReader::stop(const Byte *end)
+const MacroFileReader::Byte *MacroFileReader::stop(const Byte *at, const Byte *end)
 {
     // Whatever is still being collected has no line end and is never applied.
     m_stopped = true;
+    m_summary.stop
+        = ReadStop {m_chunkOffset + std::uint64_t(at - m_chunkBegin), *at, m_lineEnds + 1};
     return end;
+}
+
+void MacroFileReader::countLineEnd(const Byte *at)
+{
+    // Only for telling the user where the reading stopped: a CR LF pair is one line end there, as
+    // in any editor.
+    const std::uint64_t offset = m_chunkOffset + std::uint64_t(at - m_chunkBegin);
+    if (*at == '\r')
+        m_afterCr = offset + 1;
+    else if (offset == m_afterCr)
+        return;
+    ++m_lineEnds;
 }
 
 void MacroFileReader::enterLabelLine(State returnState)
@@ -148,8 +164,9 @@ const MacroFileReader::Byte *MacroFileReader::skipLine(const Byte *p, const Byte
     if (p == end)
         return p;
     if (kByteClass[*p] == Stop)
-        return stop(end);
+        return stop(p, end);
     // A skipped line's end leaves the line-start flag alone.
+    countLineEnd(p);
     m_state = m_returnState;
     return p + 1;
 }
@@ -187,7 +204,8 @@ const MacroFileReader::Byte *MacroFileReader::labelLine(const Byte *p, const Byt
     if (p == end)
         return p;
     if (kByteClass[*p] == Stop)
-        return stop(end);
+        return stop(p, end);
+    countLineEnd(p);
     // The line end. Only a complete marker makes a pending label, even an empty one.
     if (m_position >= kLabelMarker.size())
         m_pendingLabel.swap(m_labelLine);
@@ -196,13 +214,15 @@ const MacroFileReader::Byte *MacroFileReader::labelLine(const Byte *p, const Byt
     return p + 1;
 }
 
-MacroFileReader::FieldByte MacroFileReader::fieldByte(Byte b, State state)
+MacroFileReader::FieldByte MacroFileReader::fieldByte(const Byte *at, State state)
 {
+    const Byte b = *at;
     // The number and the key word share these rules: a line end marks the next byte as a line's
     // first, and a "#" there starts a label line.
     if (kByteClass[b] == Stop)
         return FieldByte::Stop;
     if (kByteClass[b] == LineEnd) {
+        countLineEnd(at);
         m_lineStart = true;
         return FieldByte::LineEnd;
     }
@@ -230,11 +250,11 @@ const MacroFileReader::Byte *MacroFileReader::numberField(const Byte *p, const B
                 return p;
         }
         const Byte b = *p++;
-        const FieldByte kind = fieldByte(b, State::NumberField);
+        const FieldByte kind = fieldByte(p - 1, State::NumberField);
         if (kind == FieldByte::LineEnd)
             continue;
         if (kind == FieldByte::Stop)
-            return stop(end);
+            return stop(p - 1, end);
         if (kind == FieldByte::LabelLine)
             return p;
         if (b == ',') {
@@ -264,11 +284,11 @@ const MacroFileReader::Byte *MacroFileReader::codeField(const Byte *p, const Byt
                 return p;
         }
         const Byte b = *p++;
-        const FieldByte kind = fieldByte(b, State::CodeField);
+        const FieldByte kind = fieldByte(p - 1, State::CodeField);
         if (kind == FieldByte::LineEnd)
             continue;
         if (kind == FieldByte::Stop)
-            return stop(end);
+            return stop(p - 1, end);
         if (kind == FieldByte::LabelLine)
             return p;
         if (b == ',') {
@@ -292,8 +312,9 @@ const MacroFileReader::Byte *MacroFileReader::contentField(const Byte *p, const 
     while (p != end) {
         const Byte b = *p;
         if (kByteClass[b] == Stop)
-            return stop(end);
+            return stop(p, end);
         if (kByteClass[b] == LineEnd) {
+            countLineEnd(p);
             ++p;
             // ContentField sets the line-start flag but never clears it, so on a continuation line
             // (a record line that ended at its second comma) it stays set.
@@ -383,6 +404,34 @@ std::u16string contentsCutNote(const ReadSummary &summary)
     return (cut == 1 ? std::u16string(u"1 content") : asciiText(std::to_string(cut)) + u" contents")
         + u" longer than " + limit + u" characters " + (cut == 1 ? u"was" : u"were")
         + u" cut to the first " + limit;
+}
+
+namespace {
+
+// 1234567 as "1,234,567": the note is English whatever the system's language.
+std::u16string groupedNumber(std::uint64_t value)
+{
+    const std::string digits = std::to_string(value);
+    std::string grouped;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            grouped += ',';
+        grouped += digits[i];
+    }
+    return asciiText(grouped);
+}
+
+} // namespace
+
+std::u16string stopNote(const ReadStop &stop, std::uint64_t fileSize)
+{
+    static constexpr char kHexDigits[] = "0123456789ABCDEF";
+    const std::uint64_t rest = fileSize > stop.offset ? fileSize - stop.offset : 1;
+    const std::u16string value
+        = {u'0', u'x', char16_t(kHexDigits[stop.byte >> 4]), char16_t(kHexDigits[stop.byte & 0xF])};
+    return u"Open stopped at byte " + groupedNumber(stop.offset) + u" (" + value + u") on line "
+        + groupedNumber(stop.line) + u": the rest of the file (" + groupedNumber(rest)
+        + (rest == 1 ? u" byte" : u" bytes") + u") was not read.";
 }
 
 ReadSummary openMacroFile(Document &document, std::string_view bytes)

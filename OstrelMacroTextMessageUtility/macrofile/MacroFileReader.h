@@ -3,15 +3,26 @@
 #include "../model/Document.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace OstrelMacroTextMessageUtility {
 
+// The byte that ended a reading before the end of the file.
+struct ReadStop
+{
+    std::uint64_t offset = 0; // counted from 0: the number of bytes read before it
+    unsigned char byte = 0; // 0x00, or 0x80 and above
+    std::uint64_t line = 1; // from 1; CR, LF and CR LF each end a line
+    friend bool operator==(const ReadStop &, const ReadStop &) = default;
+};
+
 // What Open tells the user after reading.
 struct ReadSummary
 {
     int contentsCut = 0; // contents longer than 93 characters, stored cut to their first 93
+    std::optional<ReadStop> stop; // set when a stop byte ended the reading early
     friend bool operator==(const ReadSummary &, const ReadSummary &) = default;
 };
 
@@ -47,11 +58,12 @@ private:
     const Byte *labelLine(const Byte *p, const Byte *end);
     // What a byte read in the number or the key word is, before the field's own rules.
     enum class FieldByte { Stop, LineEnd, LabelLine, Own };
-    FieldByte fieldByte(Byte b, State state);
+    FieldByte fieldByte(const Byte *at, State state);
     const Byte *numberField(const Byte *p, const Byte *end);
     const Byte *codeField(const Byte *p, const Byte *end);
     const Byte *contentField(const Byte *p, const Byte *end);
-    const Byte *stop(const Byte *end);
+    const Byte *stop(const Byte *at, const Byte *end);
+    void countLineEnd(const Byte *at);
     void enterLabelLine(State returnState);
 
     // Applying to the record that the current number names; nothing when it names none.
@@ -71,6 +83,11 @@ private:
     bool m_lineStart = true;
     bool m_contentCut = false; // the content being collected has lost characters
     bool m_stopped = false;
+    // Where the bytes of the chunk being fed start in the file, and the line ends before them.
+    const Byte *m_chunkBegin = nullptr;
+    std::uint64_t m_chunkOffset = 0;
+    std::uint64_t m_lineEnds = 0;
+    std::uint64_t m_afterCr = ~std::uint64_t(0); // the offset just after the last CR
     // The texts are collected in strings that keep their storage from record to record; applying
     // one copies it into the record's own, so a long file costs no allocation per record.
     std::u16string m_pendingLabel; // empty: no label pending
@@ -84,6 +101,10 @@ private:
 // What Open tells of the contents it cut, e.g. "2 contents longer than 93 characters were cut to
 // the first 93"; the empty text when it cut none.
 std::u16string contentsCutNote(const ReadSummary &summary);
+
+// What Open tells when the reading stopped early, e.g. "Open stopped at byte 1,234 (0xE9) on line
+// 17: the rest of the file (5,678 bytes) was not read."; fileSize is the size of the whole file.
+std::u16string stopNote(const ReadStop &stop, std::uint64_t fileSize);
 
 // Open's core sequence over a whole file in memory: clear both tables, then read.
 ReadSummary openMacroFile(Document &document, std::string_view bytes);

@@ -14,6 +14,7 @@
 #include "clipboard/CellPaste.h"
 #include "fileio/AtomicSave.h"
 #include "fileio/MacroFileOpen.h"
+#include "fileio/OpenNotes.h"
 #include "macrofile/MacroFileWriter.h"
 
 #include <QClipboard>
@@ -239,14 +240,10 @@ void MyForm::menuFileOpen_Click()
     const OpenOutcome outcome = openMacroFileAt(path, m_document);
     if (outcome.opened)
         documentReplaced();
-    if (const std::u16string cut = contentsCutNote(outcome.summary); !cut.empty()) {
-        statusBar()->showMessage(QStringLiteral("%1: %2.").arg(QFileInfo(path).fileName(),
-                                                               QString::fromStdU16String(cut)));
-    } else if (outcome.opened && outcome.error.isEmpty()) {
-        statusBar()->showMessage(QStringLiteral("Opened %1.").arg(QFileInfo(path).fileName()));
-    } else {
+    if (const QString message = openStatusMessage(path, outcome); !message.isEmpty())
+        statusBar()->showMessage(message);
+    else
         statusBar()->clearMessage();
-    }
     if (!outcome.error.isEmpty())
         m_dialogs->showError(this, QStringLiteral("Open"), outcome.error);
 }

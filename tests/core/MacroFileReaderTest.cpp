@@ -438,10 +438,10 @@ TEST(ReaderRoundTrip, AnyBytesReadTheSameInAnyChunks)
 
 TEST(ContentsCutNote, CountsTheCutContents)
 {
-    EXPECT_EQ(contentsCutNote(ReadSummary {0}), u"");
-    EXPECT_EQ(contentsCutNote(ReadSummary {1}),
+    EXPECT_EQ(contentsCutNote(ReadSummary {0, std::nullopt}), u"");
+    EXPECT_EQ(contentsCutNote(ReadSummary {1, std::nullopt}),
               u"1 content longer than 93 characters was cut to the first 93");
-    EXPECT_EQ(contentsCutNote(ReadSummary {12}),
+    EXPECT_EQ(contentsCutNote(ReadSummary {12, std::nullopt}),
               u"12 contents longer than 93 characters were cut to the first 93");
 }
 

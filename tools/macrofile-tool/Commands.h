@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <optional>
+
 namespace OstrelMacroTextMessageUtility::Tool {
 
 // Exit statuses of the tool.
@@ -27,9 +29,15 @@ void printError(const QString &message);
 // Writes a command's output to the standard output; when not all of it could be written, prints one
 // line and returns kExitIoError, else kExitOk.
 int writeOutput(const QByteArray &bytes);
-// Reads a whole input file (DOC.json, a clipboard file); on failure prints one line and returns
-// false.
-bool readInputFile(const QString &path, QByteArray &bytes);
+// The most DOC.json or a clipboard file may hold: far more than any real one, and little enough to
+// hold in memory.
+inline constexpr qint64 kInputFileLimit = 64 * 1024 * 1024;
+// An empty file name is a bad argument: says so with the usage and returns false.
+bool checkFileName(const QString &path);
+// Reads a whole input file (DOC.json, a clipboard file), a regular file of at most kInputFileLimit
+// bytes. On failure prints one line and returns nullopt with exitStatus set: kExitUsage for an
+// empty name or a file too big, kExitIoError when it cannot be read.
+std::optional<QByteArray> readInputFile(const QString &path, int &exitStatus);
 // Loads DOC.json into a fresh document; on failure prints one line and returns the exit status.
 bool loadDocument(const QString &path, Document &document, int &exitStatus);
 

@@ -20,10 +20,10 @@ int runPaste(const QStringList &args)
     QString clipboard;
     std::optional<std::u16string_view> text;
     if (arguments->clipboardPath) {
-        QByteArray bytes;
-        if (!readInputFile(*arguments->clipboardPath, bytes))
-            return kExitIoError;
-        clipboard = QString::fromUtf8(bytes);
+        const std::optional<QByteArray> bytes = readInputFile(*arguments->clipboardPath, status);
+        if (!bytes)
+            return status;
+        clipboard = QString::fromUtf8(*bytes);
         text = std::u16string_view(QStringView(clipboard).utf16(), clipboard.size());
     }
 

@@ -2,6 +2,7 @@
 #include "documentjson/DocumentJson.h"
 
 #include "fileio/MacroFileOpen.h"
+#include "fileio/OpenNotes.h"
 
 namespace OstrelMacroTextMessageUtility::Tool {
 
@@ -9,6 +10,8 @@ int runRead(const QStringList &args)
 {
     if (args.size() != 1)
         return usageError(QStringLiteral("read takes one FILE"));
+    if (!checkFileName(args.at(0)))
+        return kExitUsage;
     Document document;
     const OpenOutcome outcome = openMacroFileAt(args.at(0), document);
     if (!outcome.error.isEmpty()) {
@@ -17,8 +20,8 @@ int runRead(const QStringList &args)
     }
     if (const int status = writeOutput(documentToJson(document)); status != kExitOk)
         return status;
-    if (const std::u16string cut = contentsCutNote(outcome.summary); !cut.empty())
-        printError(QStringLiteral("note: %1.").arg(QString::fromStdU16String(cut)));
+    for (const QString &note : openNotes(outcome))
+        printError(QStringLiteral("note: %1").arg(note));
     return kExitOk;
 }
 

@@ -9,6 +9,8 @@ int runWrite(const QStringList &args)
 {
     if (args.size() != 2)
         return usageError(QStringLiteral("write takes DOC.json and OUT"));
+    if (!checkFileName(args.at(1)))
+        return kExitUsage;
     Document document;
     int status = kExitOk;
     if (!loadDocument(args.at(0), document, status))

@@ -1,11 +1,65 @@
 #include "Commands.h"
 #include "documentjson/DocumentJson.h"
 
+#include "fileio/FileFailure.h"
+#include "fileio/RegularFile.h"
+
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cstdio>
+#include <optional>
 
 namespace OstrelMacroTextMessageUtility::Tool {
+
+namespace {
+
+#ifndef Q_OS_WIN
+// Bytes as printable ASCII, any other byte as \xHH: a name that is not valid text shown as it is.
+QString escapedBytes(const QByteArray &bytes)
+{
+    QString shown;
+    for (const char c : bytes) {
+        if (c >= 0x20 && c < 0x7F && c != '\\')
+            shown += QLatin1Char(c);
+        else
+            shown += QStringLiteral("\\x")
+                + QString::number(uchar(c), 16).rightJustified(2, u'0').toUpper();
+    }
+    return shown;
+}
+#endif
+
+// The arguments after the program's name as file names, or nullopt (having said why) when one
+// cannot be carried exactly: a name that is not valid in the system's file-name encoding would
+// turn into another name, and so open or create another file than the one meant.
+std::optional<QStringList> argumentsOf(int argc, char *argv[])
+{
+#ifdef Q_OS_WIN
+    // Windows keeps the arguments as UTF-16; argv holds them in the code page, with "?" for
+    // anything it lacks. QCoreApplication takes them from the UTF-16 command line.
+    const QCoreApplication application(argc, argv);
+    QStringList args = QCoreApplication::arguments();
+    args.removeFirst();
+    return args;
+#else
+    QStringList args;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray raw(argv[i]);
+        const QString name = QFile::decodeName(raw);
+        if (QFile::encodeName(name) != raw) {
+            usageError(QStringLiteral("the argument \"%1\" is not valid in this system's file-name "
+                                      "encoding (UTF-8): rename the file")
+                           .arg(escapedBytes(raw)));
+            return std::nullopt;
+        }
+        args << name;
+    }
+    return args;
+#endif
+}
+
+} // namespace
 
 void printUsage(bool toStderr)
 {
@@ -49,28 +103,56 @@ int usageError(const QString &problem)
     return kExitUsage;
 }
 
-bool readInputFile(const QString &path, QByteArray &bytes)
+bool checkFileName(const QString &path)
 {
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        bytes = file.readAll();
-        // A read error part-way must not pass for a shorter file.
-        if (file.error() == QFileDevice::NoError)
-            return true;
-    }
-    printError(QStringLiteral("cannot read \"%1\": %2").arg(path, file.errorString()));
+    if (!path.isEmpty())
+        return true;
+    usageError(QStringLiteral("a file name is empty"));
     return false;
+}
+
+std::optional<QByteArray> readInputFile(const QString &path, int &exitStatus)
+{
+    if (!checkFileName(path)) {
+        exitStatus = kExitUsage;
+        return std::nullopt;
+    }
+    const auto fail = [&](const QString &reason, int status) {
+        printError(FileFailure::sentence(QStringLiteral("read"), path, reason));
+        exitStatus = status;
+        return std::nullopt;
+    };
+    const QString tooBig
+        = QStringLiteral("it holds more than 64 MiB, the most an input file may hold.");
+    QFile file;
+    if (const QString reason = openRegularFile(file, path); !reason.isEmpty())
+        return fail(reason, kExitIoError);
+    if (file.size() > kInputFileLimit)
+        return fail(tooBig, kExitUsage);
+    // Read up to one byte over the limit, so that a file that grows while it is read is caught
+    // too. Its size at the start is enough for one read in the usual case.
+    QByteArray bytes;
+    const qint64 chunkSize = qMax<qint64>(file.size() + 1, 1 << 20);
+    for (;;) {
+        const QByteArray chunk = file.read(qMin(chunkSize, kInputFileLimit + 1 - bytes.size()));
+        // A read error part-way must not pass for a shorter file.
+        if (file.error() != QFileDevice::NoError)
+            return fail(FileFailure::reasonOf(file), kExitIoError);
+        if (chunk.isEmpty())
+            return bytes;
+        bytes += chunk;
+        if (bytes.size() > kInputFileLimit)
+            return fail(tooBig, kExitUsage);
+    }
 }
 
 bool loadDocument(const QString &path, Document &document, int &exitStatus)
 {
-    QByteArray json;
-    if (!readInputFile(path, json)) {
-        exitStatus = kExitIoError;
+    const std::optional<QByteArray> json = readInputFile(path, exitStatus);
+    if (!json)
         return false;
-    }
     QString error;
-    if (!documentFromJson(json, document, error)) {
+    if (!documentFromJson(*json, document, error)) {
         printError(QStringLiteral("%1: %2").arg(path, error));
         exitStatus = kExitUsage;
         return false;
@@ -83,15 +165,16 @@ bool loadDocument(const QString &path, Document &document, int &exitStatus)
 int main(int argc, char *argv[])
 {
     using namespace OstrelMacroTextMessageUtility::Tool;
-    QStringList args;
-    for (int i = 1; i < argc; ++i)
-        args << QString::fromLocal8Bit(argv[i]);
+    std::optional<QStringList> arguments = argumentsOf(argc, argv);
+    if (!arguments)
+        return kExitUsage;
+    QStringList &args = *arguments;
     if (args.isEmpty())
         return usageError(QStringLiteral("no command given"));
     const QString command = args.takeFirst();
     if (command == u"--help" || command == u"-h") {
         printUsage(false);
-        return kExitOk;
+        return writeOutput({}); // the usage must have reached the standard output too
     }
     if (command == u"read")
         return runRead(args);

@@ -1,0 +1,230 @@
+// macrofile-tool against file names that are not regular files: FIFOs, devices and folders must
+// be refused before anything could block on them or replace them.
+#include "TestFiles.h"
+#include "ToolRunner.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
+namespace {
+
+// Like runTool, but a tool that does not finish within a few seconds is killed and reported as
+// hanging (exit code -1), so that a tool waiting on a FIFO fails the test instead of stalling it.
+ToolResult runToolWithin(const QStringList &args)
+{
+    QProcess process;
+    process.start(QStringLiteral(MACROFILE_TOOL_PATH), args);
+    process.closeWriteChannel();
+    ToolResult result;
+    if (!process.waitForFinished(10000)) {
+        process.kill();
+        process.waitForFinished(10000);
+        result.err = "the tool hung";
+        return result;
+    }
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = process.readAllStandardOutput();
+    result.err = process.readAllStandardError();
+    return result;
+}
+
+enum class Node { Fifo, CharDevice, Folder, LinkToFifo };
+
+struct SpecialNode
+{
+    const char *name;
+    Node node;
+    const char *reason;
+    friend void PrintTo(const SpecialNode &node, std::ostream *out) { *out << node.name; }
+};
+
+const SpecialNode kNodes[] = {
+    {"Fifo", Node::Fifo, "it is not a regular file."},
+    // A copy of the null device: a tool that wrongly read it would see an empty file, one that
+    // wrongly saved over it would leave a plain file.
+    {"CharacterDevice", Node::CharDevice, "it is not a regular file."},
+    {"Folder", Node::Folder, "it is a folder."},
+    {"LinkToFifo", Node::LinkToFifo, "it is not a regular file."},
+};
+
+// The file type bits and device number of a path (not following a link), to see it untouched.
+QString nodeOf(const QString &path)
+{
+    struct stat status = {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return QStringLiteral("<missing>");
+    return QStringLiteral("%1/%2").arg(status.st_mode & S_IFMT).arg(status.st_rdev);
+}
+
+enum class Role {
+    ReadFile,
+    WriteDocument,
+    WriteTarget,
+    PasteDocument,
+    PasteClipboard,
+    CopyDocument
+};
+
+struct Command
+{
+    const char *name;
+    Role role;
+    const char *verb; // in the sentence that refuses the node
+    friend void PrintTo(const Command &command, std::ostream *out) { *out << command.name; }
+};
+
+const Command kCommands[] = {
+    {"ReadFile", Role::ReadFile, "open"},
+    {"WriteDocument", Role::WriteDocument, "read"},
+    {"WriteTarget", Role::WriteTarget, "save"},
+    {"PasteDocument", Role::PasteDocument, "read"},
+    {"PasteClipboard", Role::PasteClipboard, "read"},
+    {"CopyDocument", Role::CopyDocument, "read"},
+};
+
+class SpecialFile : public testing::TestWithParam<std::tuple<SpecialNode, Command>>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(writeFile(docPath(), R"({"macros": [{"key": 4, "content": "x"}]})"));
+        ASSERT_TRUE(writeFile(clipboardPath(), "pasted"));
+        const QByteArray special = QFile::encodeName(specialPath());
+        switch (std::get<0>(GetParam()).node) {
+        case Node::Fifo:
+            ASSERT_EQ(::mkfifo(special.constData(), 0600), 0);
+            break;
+        case Node::CharDevice:
+            if (::mknod(special.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+                GTEST_SKIP() << "making a device node needs root; these tests do not run as root";
+            break;
+        case Node::Folder:
+            ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("special.txt")));
+            break;
+        case Node::LinkToFifo:
+            ASSERT_EQ(::mkfifo(QFile::encodeName(m_dir.filePath(QStringLiteral("pipe"))), 0600), 0);
+            ASSERT_TRUE(QFile::link(QStringLiteral("pipe"), specialPath()));
+            break;
+        }
+        m_nodeBefore = nodeOf(specialPath());
+        m_entriesBefore = entriesOf(m_dir.path());
+    }
+
+    QString docPath() const { return m_dir.filePath(QStringLiteral("doc.json")); }
+    QString clipboardPath() const { return m_dir.filePath(QStringLiteral("clip.txt")); }
+    QString specialPath() const { return m_dir.filePath(QStringLiteral("special.txt")); }
+    QString outPath() const { return m_dir.filePath(QStringLiteral("out.txt")); }
+
+    QStringList arguments() const
+    {
+        const QStringList grid = {QStringLiteral("--grid"), QStringLiteral("macros"),
+                                  QStringLiteral("--select"), QStringLiteral("0,8")};
+        switch (std::get<1>(GetParam()).role) {
+        case Role::ReadFile:
+            return {QStringLiteral("read"), specialPath()};
+        case Role::WriteDocument:
+            return {QStringLiteral("write"), specialPath(), outPath()};
+        case Role::WriteTarget:
+            return {QStringLiteral("write"), docPath(), specialPath()};
+        case Role::PasteDocument:
+            return QStringList {QStringLiteral("paste"), specialPath()} + grid
+                + QStringList {QStringLiteral("--no-text")};
+        case Role::PasteClipboard:
+            return QStringList {QStringLiteral("paste"), docPath()} + grid
+                + QStringList {QStringLiteral("--clipboard"), specialPath()};
+        case Role::CopyDocument:
+            return QStringList {QStringLiteral("copy"), specialPath()} + grid;
+        }
+        return {};
+    }
+
+    QTemporaryDir m_dir;
+    QString m_nodeBefore;
+    QStringList m_entriesBefore;
+};
+
+TEST_P(SpecialFile, IsRefusedAtOnceAndLeftAsItWas)
+{
+    const auto &[node, command] = GetParam();
+    const ToolResult result = runToolWithin(arguments());
+
+    EXPECT_EQ(result.exitCode, 1) << result.err.toStdString();
+    EXPECT_EQ(result.err,
+              QByteArray("macrofile-tool: Could not ") + command.verb
+                  + " \"special.txt\": " + node.reason + "\n");
+    EXPECT_TRUE(result.out.isEmpty()) << result.out.toStdString();
+    EXPECT_EQ(nodeOf(specialPath()), m_nodeBefore);
+    EXPECT_EQ(entriesOf(m_dir.path()), m_entriesBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tool, SpecialFile,
+                         testing::Combine(testing::ValuesIn(kNodes), testing::ValuesIn(kCommands)),
+                         [](const testing::TestParamInfo<std::tuple<SpecialNode, Command>> &info) {
+                             return std::string(std::get<0>(info.param).name) + "As"
+                                 + std::get<1>(info.param).name;
+                         });
+
+// A link to a regular file is read, and saved to, through the link.
+TEST(SpecialFileLinks, LinkToARegularFileWorksAsTheFile)
+{
+    QTemporaryDir dir;
+    const QString real = dir.filePath(QStringLiteral("real.json"));
+    const QString link = dir.filePath(QStringLiteral("link.json"));
+    ASSERT_TRUE(writeFile(real, R"({"macros": [{"key": 4, "content": "x"}]})"));
+    ASSERT_TRUE(QFile::link(real, link));
+    const QString target = dir.filePath(QStringLiteral("macros.txt"));
+    const ToolResult written = runToolWithin({QStringLiteral("write"), link, target});
+    ASSERT_EQ(written.exitCode, 0) << written.err.toStdString();
+    const QString targetLink = dir.filePath(QStringLiteral("macros-link.txt"));
+    ASSERT_TRUE(QFile::link(target, targetLink));
+    const ToolResult read = runToolWithin({QStringLiteral("read"), targetLink});
+    EXPECT_EQ(read.exitCode, 0) << read.err.toStdString();
+    EXPECT_TRUE(read.out.contains(R"("content": "x")")) << read.out.toStdString();
+}
+
+// Every file failure the tool reports is one sentence of one form, with a single full stop.
+TEST(FileFailureSentences, AllHaveOneForm)
+{
+    QTemporaryDir dir;
+    const QString doc = dir.filePath(QStringLiteral("doc.json"));
+    ASSERT_TRUE(writeFile(doc, "{}"));
+    const QString missing = dir.filePath(QStringLiteral("missing.txt"));
+    const QString noFolder = dir.filePath(QStringLiteral("no/such.txt"));
+    const QStringList grid = {QStringLiteral("--grid"), QStringLiteral("macros"),
+                              QStringLiteral("--select"), QStringLiteral("0,8")};
+    const QStringList commands[] = {
+        {QStringLiteral("read"), missing},
+        {QStringLiteral("write"), missing, dir.filePath(QStringLiteral("out.txt"))},
+        {QStringLiteral("write"), doc, noFolder},
+        {QStringLiteral("write"), doc, dir.path()},
+        QStringList {QStringLiteral("copy"), missing} + grid,
+        QStringList {QStringLiteral("paste"), doc} + grid
+            + QStringList {QStringLiteral("--clipboard"), missing},
+    };
+    const QRegularExpression form(QStringLiteral(
+        R"(^macrofile-tool: Could not (open|read|save) "[^"]+": [^\n]*[^.\s]\.\n$)"));
+    for (const QStringList &args : commands) {
+        const ToolResult result = runToolWithin(args);
+        EXPECT_EQ(result.exitCode, 1) << args.join(u' ').toStdString();
+        EXPECT_TRUE(form.match(QString::fromUtf8(result.err)).hasMatch())
+            << result.err.toStdString();
+    }
+}
+
+TEST(FileFailureSentences, HelpIntoAFullOutputIsAnIoError)
+{
+    if (!QFile::exists(QStringLiteral("/dev/full")))
+        GTEST_SKIP() << "no full device here";
+    const ToolResult result = runTool({QStringLiteral("--help")}, {}, QStringLiteral("/dev/full"));
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err.count('\n'), 1) << result.err.toStdString();
+}
+
+} // namespace
