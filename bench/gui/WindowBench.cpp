@@ -127,9 +127,15 @@ void BM_OpenFullFileIntoShownGrids(benchmark::State &state)
     FixedAnswer dialogs(path);
     MyForm form(&dialogs);
     showAndPaint(form);
+    QAction *undo = form.findChild<QAction *>(QStringLiteral("undoToolStripMenuItem"));
     for (auto _ : state) {
         form.menuFileOpen_Click();
         form.repaint();
+        // An Open that changes nothing repaints nothing: start each one from the fresh grids.
+        state.PauseTiming();
+        undo->trigger();
+        form.repaint();
+        state.ResumeTiming();
     }
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(bytes.size()));
 }
