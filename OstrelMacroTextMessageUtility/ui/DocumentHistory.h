@@ -19,8 +19,8 @@ class DocumentHistory : public QObject
     Q_OBJECT
 
 public:
-    // A step holds at most two whole documents (some tens of kilobytes each), so a few
-    // megabytes at most for the whole history.
+    // A step holds at most one whole document (some tens of kilobytes), so the whole history
+    // stays within a few megabytes.
     static constexpr int stepLimit = 50;
 
     explicit DocumentHistory(QObject *parent = nullptr);

@@ -269,8 +269,7 @@ void MyForm::menuFileNew_Click()
     Document cleared = m_document;
     cleared.ClearDataTables();
     m_history->push(std::make_unique<ReplaceDocumentCommand>(
-        *macrosTableModel, *textMessagesTableModel, m_document, std::move(cleared),
-        QStringLiteral("New")));
+        *macrosTableModel, *textMessagesTableModel, std::move(cleared), QStringLiteral("New")));
     selectFirstCell();
     statusBar()->clearMessage();
 }
@@ -286,8 +285,7 @@ void MyForm::menuFileOpen_Click()
     const OpenOutcome outcome = openMacroFileAt(path, opened);
     if (outcome.opened) {
         m_history->push(std::make_unique<ReplaceDocumentCommand>(
-            *macrosTableModel, *textMessagesTableModel, m_document, std::move(opened),
-            QStringLiteral("Open")));
+            *macrosTableModel, *textMessagesTableModel, std::move(opened), QStringLiteral("Open")));
         m_history->markSaved();
         m_saveAsStart.fileUsed(path);
     }

@@ -7,25 +7,24 @@
 namespace OstrelMacroTextMessageUtility {
 
 ReplaceDocumentCommand::ReplaceDocumentCommand(RecordTableModel &macros,
-                                               RecordTableModel &textMessages, Document before,
-                                               Document after, const QString &name)
+                                               RecordTableModel &textMessages, Document replacement,
+                                               const QString &name)
     : DocumentStep(name), m_macros(macros), m_textMessages(textMessages),
-      m_before(std::move(before)), m_after(std::move(after)),
-      m_macrosChanged(differingArea(m_before.macrosDataTable, m_after.macrosDataTable)),
-      m_textMessagesChanged(
-          differingArea(m_before.textMessagesDataTable, m_after.textMessagesDataTable))
+      m_other(std::move(replacement)),
+      m_macrosChanged(differingArea(m_macros.table(), m_other.macrosDataTable)),
+      m_textMessagesChanged(differingArea(m_textMessages.table(), m_other.textMessagesDataTable))
 {
     setObsolete(!m_macrosChanged && !m_textMessagesChanged);
 }
 
 void ReplaceDocumentCommand::undo()
 {
-    put(m_before);
+    swapShown();
 }
 
 void ReplaceDocumentCommand::redo()
 {
-    put(m_after);
+    swapShown();
 }
 
 QList<DocumentStep::Area> ReplaceDocumentCommand::changedAreas() const
@@ -38,10 +37,10 @@ QList<DocumentStep::Area> ReplaceDocumentCommand::changedAreas() const
     return areas;
 }
 
-void ReplaceDocumentCommand::put(const Document &document)
+void ReplaceDocumentCommand::swapShown()
 {
-    m_macros.table() = document.macrosDataTable;
-    m_textMessages.table() = document.textMessagesDataTable;
+    std::swap(m_macros.table(), m_other.macrosDataTable);
+    std::swap(m_textMessages.table(), m_other.textMessagesDataTable);
     m_macros.allFieldsChanged();
     m_textMessages.allFieldsChanged();
 }
