@@ -46,6 +46,13 @@ std::u16string describeEditRefusal(const FieldRef &field, SetStatus status)
     return where + u" does not take that value.";
 }
 
+std::u16string editStepName(const FieldRef &field)
+{
+    const char *record = field.table == TableId::Macros ? "Macro" : "Text Message";
+    return u"Edit of " + asciiText(record) + u" " + asciiText(std::to_string(field.position + 1))
+        + u" " + asciiText(columnCaption(field.table, field.column));
+}
+
 RecordTable::RecordTable(TableId id) : m_id(id)
 {
     initialize();
@@ -124,6 +131,26 @@ SetStatus RecordTable::setField(int position, int column, const FieldValue &valu
     if (!flag && !unset)
         return SetStatus::WrongKind;
     return setFlag(position, col, flag ? std::optional<bool>(*flag) : std::nullopt);
+}
+
+SetStatus RecordTable::checkField(int position, int column, const FieldValue &value) const
+{
+    if (!validPosition(position) || column < 0 || column >= kColumnCount)
+        return SetStatus::OutOfRange;
+    const auto col = Column(column);
+    if (col == Column::Number)
+        return SetStatus::ReadOnly;
+    if (std::holds_alternative<std::monostate>(value))
+        return SetStatus::Stored;
+    if (isTextColumn(col)) {
+        const auto *text = std::get_if<std::u16string>(&value);
+        if (!text)
+            return SetStatus::WrongKind;
+        return text->size() > textLimit(col) ? SetStatus::TooLong : SetStatus::Stored;
+    }
+    if (col == Column::Key)
+        return std::holds_alternative<KeyCode>(value) ? SetStatus::Stored : SetStatus::WrongKind;
+    return std::holds_alternative<bool>(value) ? SetStatus::Stored : SetStatus::WrongKind;
 }
 
 SetStatus RecordTable::setText(std::optional<std::u16string> &field,

@@ -53,6 +53,8 @@ std::u16string describeField(const FieldRef &field);
 std::u16string tooLongReason(Column column);
 // One sentence about a value the table refused to store, naming the field and the reason.
 std::u16string describeEditRefusal(const FieldRef &field, SetStatus status);
+// The name of an edit of one field for the Undo and Redo commands: Edit of Macro 3 Label.
+std::u16string editStepName(const FieldRef &field);
 
 // One of the two fixed tables of 50 records. Records are never added, removed or reordered;
 // every write goes through the setters, which enforce the column limits.
@@ -74,6 +76,8 @@ public:
     // Field access by column index; nullopt for a position or column out of range.
     std::optional<FieldValue> field(int position, int column) const;
     SetStatus setField(int position, int column, const FieldValue &value);
+    // What setField would answer, without storing anything.
+    SetStatus checkField(int position, int column, const FieldValue &value) const;
 
     // A text is copied into the field's own storage, so that rewriting a field allocates nothing
     // once it has held a text as long: Open of a long file writes the same fields over and over.

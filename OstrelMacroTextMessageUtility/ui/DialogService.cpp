@@ -49,4 +49,21 @@ void QtDialogService::beep()
     QApplication::beep();
 }
 
+DialogService::SaveAnswer QtDialogService::askToSave(QWidget *parent, const QString &title,
+                                                     const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, title, text,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return SaveAnswer::Save;
+    case QMessageBox::Discard:
+        return SaveAnswer::Discard;
+    default:
+        return SaveAnswer::Cancel;
+    }
+}
+
 } // namespace OstrelMacroTextMessageUtility

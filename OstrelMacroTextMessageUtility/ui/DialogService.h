@@ -22,6 +22,10 @@ public:
         = 0;
     virtual void showError(QWidget *parent, const QString &title, const QString &text) = 0;
     virtual void beep() = 0;
+
+    enum class SaveAnswer { Save, Discard, Cancel };
+    // A question with Save, Discard and Cancel; Escape or closing it is Cancel.
+    virtual SaveAnswer askToSave(QWidget *parent, const QString &title, const QString &text) = 0;
 };
 
 // The real dialogs: QFileDialog, QMessageBox and the system beep. Neither dialog changes the
@@ -36,6 +40,7 @@ public:
                             const QString &filter) override;
     void showError(QWidget *parent, const QString &title, const QString &text) override;
     void beep() override;
+    SaveAnswer askToSave(QWidget *parent, const QString &title, const QString &text) override;
 };
 
 } // namespace OstrelMacroTextMessageUtility

@@ -2,7 +2,10 @@
 
 #include "AboutForm.h"
 #include "DialogService.h"
+#include "DocumentHistory.h"
+#include "FieldBlockCommand.h"
 #include "GridDesign.h"
+#include "GridSelection.h"
 #include "HelpWindow.h"
 #include "KeyPickListDelegate.h"
 #include "KeysTableModel.h"
@@ -10,6 +13,7 @@
 #include "RecordGridView.h"
 #include "RecordTableModel.h"
 #include "ReleaseNotesForm.h"
+#include "ReplaceDocumentCommand.h"
 #include "clipboard/CellCopy.h"
 #include "clipboard/CellPaste.h"
 #include "fileio/AtomicSave.h"
@@ -18,6 +22,7 @@
 #include "macrofile/MacroFileWriter.h"
 
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -66,12 +71,13 @@ QLabel *makeCaption(const QString &text, QPoint position, QWidget *parent)
 
 MyForm::MyForm(DialogService *dialogs, QWidget *parent)
     : QMainWindow(parent), m_ownDialogs(dialogs ? nullptr : std::make_unique<QtDialogService>()),
-      m_dialogs(dialogs ? dialogs : m_ownDialogs.get())
+      m_dialogs(dialogs ? dialogs : m_ownDialogs.get()), m_history(new DocumentHistory(this))
 {
     InitializeComponent();
     m_document.InitializeMacrosDataTable();
     m_document.InitializeTextMessagesDataTable();
     documentReplaced();
+    selectFirstCell();
 }
 
 MyForm::~MyForm() = default;
@@ -87,6 +93,9 @@ void MyForm::InitializeComponent()
     exitToolStripMenuItem = fileMenu->addAction(QStringLiteral("Exit"));
 
     QMenu *editMenu = menuBar()->addMenu(QStringLiteral("Edit"));
+    editMenu->addAction(m_history->undoAction());
+    editMenu->addAction(m_history->redoAction());
+    editMenu->addSeparator();
     copyToolStripMenuItem = editMenu->addAction(QStringLiteral("Copy"));
     pasteToolStripMenuItem = editMenu->addAction(QStringLiteral("Paste"));
 
@@ -187,6 +196,12 @@ void MyForm::MyInitializeComponent()
         connect(action, &QAction::triggered, this, command);
 
     InitializeDataGridViewDataSources();
+
+    macrosTableModel->setUndoStack(m_history->stack());
+    textMessagesTableModel->setUndoStack(m_history->stack());
+    connect(m_history, &DocumentHistory::stepRevisited, this, [this](const DocumentStep &step) {
+        showChangedCells(step, {macrosDataGridView, textMessagesDataGridView});
+    });
 }
 
 // The pick list of both "Key" columns: the 150 entries of the key table, read in place.
@@ -224,10 +239,19 @@ void MyForm::documentReplaced()
     textMessagesTableModel->allFieldsChanged();
 }
 
+void MyForm::selectFirstCell()
+{
+    textMessagesDataGridView->clearSelection();
+    selectBlock(*macrosDataGridView, {{0, int(Column::Label)}, {0, int(Column::Label)}});
+}
+
 void MyForm::menuFileNew_Click()
 {
-    m_document.ClearDataTables();
-    documentReplaced();
+    Document cleared = m_document;
+    cleared.ClearDataTables();
+    m_history->push(std::make_unique<ReplaceDocumentCommand>(
+        *macrosTableModel, *textMessagesTableModel, std::move(cleared), QStringLiteral("New")));
+    selectFirstCell();
     statusBar()->clearMessage();
 }
 
@@ -237,9 +261,15 @@ void MyForm::menuFileOpen_Click()
         = m_dialogs->getOpenFileName(this, QStringLiteral("Open"), QDir::rootPath(), kFileFilter);
     if (path.isEmpty())
         return;
-    const OpenOutcome outcome = openMacroFileAt(path, m_document);
-    if (outcome.opened)
-        documentReplaced();
+    // The file is read beside the document, so that Undo can bring back the one it replaces.
+    Document opened = m_document;
+    const OpenOutcome outcome = openMacroFileAt(path, opened);
+    if (outcome.opened) {
+        m_history->push(std::make_unique<ReplaceDocumentCommand>(
+            *macrosTableModel, *textMessagesTableModel, std::move(opened), QStringLiteral("Open")));
+        m_history->markSaved();
+        m_saveAsStart.fileUsed(path);
+    }
     if (const QString message = openStatusMessage(path, outcome); !message.isEmpty())
         statusBar()->showMessage(message);
     else
@@ -250,8 +280,8 @@ void MyForm::menuFileOpen_Click()
 
 void MyForm::menuFileSave_Click()
 {
-    const QString path
-        = m_dialogs->getSaveFileName(this, QStringLiteral("Save As"), QString(), kFileFilter);
+    const QString path = m_dialogs->getSaveFileName(this, QStringLiteral("Save As"),
+                                                    m_saveAsStart.path(), kFileFilter);
     if (path.isEmpty())
         return;
     const QString error = saveFileAtomically(path, writeMacroFile(m_document));
@@ -260,12 +290,38 @@ void MyForm::menuFileSave_Click()
         m_dialogs->showError(this, QStringLiteral("Save As"), error);
         return;
     }
+    m_history->markSaved();
+    m_saveAsStart.fileUsed(path);
     statusBar()->showMessage(QStringLiteral("Saved %1.").arg(QFileInfo(path).fileName()));
 }
 
 void MyForm::menuFileExit_Click()
 {
     close();
+}
+
+void MyForm::closeEvent(QCloseEvent *event)
+{
+    if (!m_history->isSaved()) {
+        switch (m_dialogs->askToSave(
+            this, QStringLiteral("Exit"),
+            QStringLiteral("Save changes to the macros and text messages before closing?"))) {
+        case DialogService::SaveAnswer::Save:
+            // Save As marks the document saved only once the file is written.
+            menuFileSave_Click();
+            if (!m_history->isSaved()) {
+                event->ignore();
+                return;
+            }
+            break;
+        case DialogService::SaveAnswer::Discard:
+            break;
+        case DialogService::SaveAnswer::Cancel:
+            event->ignore();
+            return;
+        }
+    }
+    QMainWindow::closeEvent(event);
 }
 
 RecordGridView *MyForm::targetGrid() const
@@ -281,8 +337,10 @@ RecordGridView *MyForm::targetGrid() const
 void MyForm::menuEditCopy_Click()
 {
     RecordGridView *grid = targetGrid();
-    if (!grid)
+    if (!grid) {
+        statusBar()->showMessage(QStringLiteral("Select the cells to copy first"));
         return;
+    }
     const auto *model = static_cast<const RecordTableModel *>(grid->model());
     const std::optional<std::u16string> text = copyCells(model->table(), selectedCells(grid));
     if (!text) {
@@ -295,19 +353,23 @@ void MyForm::menuEditCopy_Click()
 void MyForm::menuEditPaste_Click()
 {
     RecordGridView *grid = targetGrid();
-    if (!grid)
+    if (!grid) {
+        statusBar()->showMessage(QStringLiteral("Select the cells to paste into first"));
         return;
+    }
     auto *model = static_cast<RecordTableModel *>(grid->model());
     std::optional<std::u16string> text;
     if (const QMimeData *data = QGuiApplication::clipboard()->mimeData(); data && data->hasText())
         text = data->text().toStdU16String();
+    // Pasted beside the table first: the step holds the written block before and after.
+    RecordTable pasted = model->table();
     const PasteResult result
-        = pasteCells(model->table(), selectedCells(grid),
+        = pasteCells(pasted, selectedCells(grid),
                      text ? std::optional<std::u16string_view>(*text) : std::nullopt);
     if (result.written) {
-        const CellRect &written = *result.written;
-        model->fieldsChanged(written.topLeft.row, written.topLeft.column, written.bottomRight.row,
-                             written.bottomRight.column);
+        m_history->push(std::make_unique<FieldBlockCommand>(
+            *model, takeFields(model->table(), *result.written),
+            takeFields(pasted, *result.written), QStringLiteral("Paste")));
     }
     const QString message = QString::fromStdU16String(pasteStatusMessage(result));
     if (message.isEmpty())

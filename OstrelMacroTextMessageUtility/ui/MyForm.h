@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SaveAsStart.h"
+
 #include "model/Document.h"
 
 #include <QMainWindow>
@@ -14,6 +16,7 @@ class QScrollArea;
 namespace OstrelMacroTextMessageUtility {
 
 class DialogService;
+class DocumentHistory;
 class RecordGridView;
 class RecordTableModel;
 
@@ -50,6 +53,10 @@ private slots:
     void macrosDataGridView_Click();
     void textMessagesDataGridView_Click();
 
+protected:
+    // Closing the window asks to save a document changed since it was last opened or saved.
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     void InitializeComponent();
     void MyInitializeComponent();
@@ -58,10 +65,14 @@ private:
     void documentReplaced();
     // The grid that Copy and Paste work on: the first one holding a selected cell, if any.
     RecordGridView *targetGrid() const;
+    // Macro 1's "Label", the first cell a user can edit, becomes the current and selected cell.
+    void selectFirstCell();
 
     std::unique_ptr<DialogService> m_ownDialogs;
     DialogService *m_dialogs;
     Document m_document;
+    DocumentHistory *m_history;
+    SaveAsStart m_saveAsStart;
 
     QAbstractItemModel *keysDataTable = nullptr;
     RecordTableModel *macrosTableModel = nullptr;

@@ -1,8 +1,11 @@
 #include "RecordTableModel.h"
 
+#include "FieldBlockCommand.h"
 #include "GridDesign.h"
 
 #include "model/KeyTable.h"
+
+#include <QUndoStack>
 
 namespace OstrelMacroTextMessageUtility {
 
@@ -117,12 +120,12 @@ bool RecordTableModel::setData(const QModelIndex &index, const QVariant &value, 
         return false;
     const int position = index.row();
     const Column column = columnOf(index);
-    SetStatus status = SetStatus::WrongKind;
+    std::optional<FieldValue> field;
 
     if (isFlagColumn(column)) {
         if (role != Qt::CheckStateRole)
             return false;
-        status = m_table.setFlag(position, column, value.toInt() == Qt::Checked);
+        field = FieldValue(value.toInt() == Qt::Checked);
     } else if (role != Qt::EditRole) {
         return false;
     } else if (column == Column::Label || column == Column::Content) {
@@ -130,26 +133,34 @@ bool RecordTableModel::setData(const QModelIndex &index, const QVariant &value, 
         // Closing an editor without typing must not turn an unset text into a set empty one.
         if (text == data(index, Qt::EditRole).toString())
             return true;
-        status = column == Column::Label ? m_table.setLabel(position, text.toStdU16String())
-                                         : m_table.setContent(position, text.toStdU16String());
+        field = FieldValue(text.toStdU16String());
     } else if (column == Column::Key) {
         if (!value.isValid()) {
-            status = m_table.setKey(position, std::nullopt);
+            field = FieldValue();
         } else {
             bool isNumber = false;
             const int code = value.toInt(&isNumber);
             if (isNumber && code >= 0 && code <= 0xFF)
-                status = m_table.setKey(position, std::uint8_t(code));
+                field = FieldValue(KeyCode {std::uint8_t(code)});
         }
     } else {
-        status = m_table.setField(position, index.column(), FieldValue(value.toInt()));
+        field = FieldValue(value.toInt());
     }
 
+    const SetStatus status
+        = field ? m_table.checkField(position, index.column(), *field) : SetStatus::WrongKind;
     if (status != SetStatus::Stored) {
         emit valueRefused(QString::fromStdU16String(
             describeEditRefusal(FieldRef {m_table.id(), position, column}, status)));
         return false;
     }
+    if (m_undoStack) {
+        m_undoStack->push(
+            FieldBlockCommand::fieldEdit(*this, {position, index.column()}, std::move(*field))
+                .release());
+        return true;
+    }
+    m_table.setField(position, index.column(), *field);
     emit dataChanged(index, index);
     return true;
 }

@@ -4,6 +4,8 @@
 
 #include <QAbstractTableModel>
 
+class QUndoStack;
+
 namespace OstrelMacroTextMessageUtility {
 
 // The grids' live view of one record table: nine columns in field order, fifty rows. The table
@@ -21,6 +23,10 @@ public:
     enum Role { MaxLengthRole = Qt::UserRole + 1 };
 
     explicit RecordTableModel(RecordTable &table, QObject *parent = nullptr);
+
+    // Edits then go to the stack as steps that Undo can take back; without one they are stored
+    // at once.
+    void setUndoStack(QUndoStack *stack) { m_undoStack = stack; }
 
     RecordTable &table() { return m_table; }
     const RecordTable &table() const { return m_table; }
@@ -44,6 +50,7 @@ signals:
 
 private:
     RecordTable &m_table;
+    QUndoStack *m_undoStack = nullptr;
 };
 
 } // namespace OstrelMacroTextMessageUtility

@@ -40,6 +40,10 @@ public:
         qFatal("unexpected error: %s", qPrintable(text));
     }
     void beep() override { }
+    SaveAnswer askToSave(QWidget *, const QString &, const QString &) override
+    {
+        return SaveAnswer::Discard;
+    }
 
 private:
     QString m_path;
@@ -125,13 +129,50 @@ void BM_OpenFullFileIntoShownGrids(benchmark::State &state)
     MyForm form(&dialogs);
     showAndPaint(form);
     QAction *open = form.findChild<QAction *>(QStringLiteral("openToolStripMenuItem"));
+    QAction *undo = form.findChild<QAction *>(QStringLiteral("undoToolStripMenuItem"));
     for (auto _ : state) {
         open->trigger();
         form.repaint();
+        // An Open that changes nothing repaints nothing: start each one from the fresh grids.
+        state.PauseTiming();
+        undo->trigger();
+        form.repaint();
+        state.ResumeTiming();
     }
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(bytes.size()));
 }
 BENCHMARK(BM_OpenFullFileIntoShownGrids)->Unit(benchmark::kMillisecond);
+
+// Undo of an Open of a full file into fresh grids: the document comes back, the changed cells are
+// selected, and the grids repaint. Redo between two Undos is not timed.
+void BM_UndoOpenOfFullFile(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("full.txt"));
+    const std::string bytes = Bench::fullFile();
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), qint64(bytes.size())) < 0) {
+        state.SkipWithError("cannot write the file");
+        return;
+    }
+    file.close();
+    FixedAnswer dialogs(path);
+    MyForm form(&dialogs);
+    showAndPaint(form);
+    form.findChild<QAction *>(QStringLiteral("openToolStripMenuItem"))->trigger();
+    QAction *undo = form.findChild<QAction *>(QStringLiteral("undoToolStripMenuItem"));
+    QAction *redo = form.findChild<QAction *>(QStringLiteral("redoToolStripMenuItem"));
+    form.repaint();
+    for (auto _ : state) {
+        undo->trigger();
+        form.repaint();
+        state.PauseTiming();
+        redo->trigger();
+        form.repaint();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_UndoOpenOfFullFile)->Unit(benchmark::kMillisecond);
 
 // The offscreen platform says on every show what it cannot do; keep the report readable.
 void quietPlatform(QtMsgType type, const QMessageLogContext &context, const QString &message)

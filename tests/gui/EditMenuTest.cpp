@@ -33,6 +33,10 @@ private slots:
     void clipboardWithoutTextChangesNothing();
     void refusedPiecesAreToldInTheStatusBar();
     void copyThenPasteIntoTheOtherGridGivesTheSameCells();
+    void firstCellIsCurrentAndSelectedAtStartAndAfterNew();
+    void pasteRightAfterStartLandsInTheFirstCell();
+    void withoutSelectionTheStatusBarSaysSo_data();
+    void withoutSelectionTheStatusBarSaysSo();
 
 private:
     RecordGridView *grid(TableId table) const;
@@ -101,6 +105,7 @@ void EditMenuTest::ctrlCInAGridCopiesTheSelectedBlock()
 void EditMenuTest::ctrlVInAGridPastesWithOneUpdate()
 {
     RecordGridView *view = grid(TableId::TextMessages);
+    grid(TableId::Macros)->clearSelection(); // as a click in the text messages grid does
     select(view, {{48, 1}, {10, 8}}); // the anchor is row 10, column 1
     const QList<QModelIndex> selectedBefore = view->selectionModel()->selectedIndexes();
     QApplication::clipboard()->setText(QStringLiteral("A\ttrue\r\nB\t0\r\n"));
@@ -231,6 +236,54 @@ void EditMenuTest::copyThenPasteIntoTheOtherGridGivesTheSameCells()
         }
     }
     QCOMPARE(m_form->document().textMessagesDataTable.record(20).key, std::uint8_t(0xE0));
+}
+
+void EditMenuTest::firstCellIsCurrentAndSelectedAtStartAndAfterNew()
+{
+    RecordGridView *macros = grid(TableId::Macros);
+    RecordGridView *texts = grid(TableId::TextMessages);
+    const QModelIndex first = macros->model()->index(0, int(Column::Label));
+    for (int round = 0; round < 2; ++round) {
+        QCOMPARE(macros->currentIndex(), first);
+        QCOMPARE(macros->selectionModel()->selectedIndexes(), QModelIndexList {first});
+        QVERIFY(!texts->selectionModel()->hasSelection());
+        QCOMPARE(QApplication::focusWidget(), macros);
+        // Elsewhere in both grids, then New.
+        select(macros, {{30, 8}});
+        macros->setCurrentIndex(macros->model()->index(30, 8));
+        select(texts, {{2, 2}});
+        m_form->findChild<QAction *>(QStringLiteral("newToolStripMenuItem"))->trigger();
+    }
+}
+
+void EditMenuTest::pasteRightAfterStartLandsInTheFirstCell()
+{
+    QApplication::clipboard()->setText(QStringLiteral("first\tfalse"));
+    QTest::keyClick(grid(TableId::Macros), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(m_form->document().macrosDataTable.record(0).label, u"first");
+    QCOMPARE(m_form->document().macrosDataTable.record(0).ctrl, false);
+    QCOMPARE(m_form->statusBar()->currentMessage(), QString());
+}
+
+void EditMenuTest::withoutSelectionTheStatusBarSaysSo_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("copy") << QStringLiteral("copyToolStripMenuItem")
+                          << QStringLiteral("Select the cells to copy first");
+    QTest::newRow("paste") << QStringLiteral("pasteToolStripMenuItem")
+                           << QStringLiteral("Select the cells to paste into first");
+}
+
+void EditMenuTest::withoutSelectionTheStatusBarSaysSo()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, message);
+    grid(TableId::Macros)->clearSelection();
+    grid(TableId::TextMessages)->clearSelection();
+    m_form->findChild<QAction *>(action)->trigger();
+    QCOMPARE(m_form->statusBar()->currentMessage(), message);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("clipboard before"));
 }
 
 QTEST_MAIN(EditMenuTest)

@@ -271,8 +271,10 @@ void MyFormTest::menusAreExactlyTheDesign()
          {QStringLiteral("Ctrl+N"), QStringLiteral("Ctrl+O"), QString(), QStringLiteral("Ctrl+S"),
           QString(), QStringLiteral("Alt+F4")}},
         {QStringLiteral("Edit"),
-         {QStringLiteral("Copy"), QStringLiteral("Paste")},
-         {QStringLiteral("Ctrl+C"), QStringLiteral("Ctrl+V")}},
+         {QStringLiteral("Undo"), QStringLiteral("Redo"), QStringLiteral("-"),
+          QStringLiteral("Copy"), QStringLiteral("Paste")},
+         {QStringLiteral("Ctrl+Z"), QStringLiteral("Ctrl+Y"), QString(), QStringLiteral("Ctrl+C"),
+          QStringLiteral("Ctrl+V")}},
         {QStringLiteral("Help"),
          {QStringLiteral("Ostrel Macro and Text Message Utility Help"),
           QStringLiteral("Ostrel Macro and Text Message Utility Release Notes"),
@@ -575,7 +577,7 @@ void MyFormTest::clickInOneGridClearsTheOthersSelection()
     RecordGridView *other = grid(clickTextMessages ? TableId::Macros : TableId::TextMessages);
     other->selectionModel()->select(
         QItemSelection(other->model()->index(1, 1), other->model()->index(3, 4)),
-        QItemSelectionModel::Select);
+        QItemSelectionModel::ClearAndSelect);
     QCOMPARE(other->selectionModel()->selectedIndexes().size(), 12);
 
     const QModelIndex target = clicked->model()->index(5, column);
@@ -592,8 +594,10 @@ void MyFormTest::keyboardMovesKeepBothSelections()
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
     RecordGridView *macros = grid(TableId::Macros);
     RecordGridView *texts = grid(TableId::TextMessages);
-    macros->selectionModel()->select(macros->model()->index(0, 8), QItemSelectionModel::Select);
-    texts->selectionModel()->select(texts->model()->index(0, 8), QItemSelectionModel::Select);
+    macros->selectionModel()->select(macros->model()->index(0, 8),
+                                     QItemSelectionModel::ClearAndSelect);
+    texts->selectionModel()->select(texts->model()->index(0, 8),
+                                    QItemSelectionModel::ClearAndSelect);
     macros->setFocus();
     QTest::keyClick(macros, Qt::Key_Tab, Qt::ControlModifier);
     QCOMPARE(QApplication::focusWidget(), texts);

@@ -29,6 +29,8 @@ public:
     QList<FileQuestion> saveQuestions;
     QList<Message> errors;
     int beeps = 0;
+    QList<SaveAnswer> saveChangesAnswers; // taken from the front; Cancel when none is left
+    QList<Message> saveChangesQuestions;
 
     QString getOpenFileName(QWidget *, const QString &caption, const QString &directory,
                             const QString &filter) override
@@ -47,4 +49,9 @@ public:
         errors.append({title, text});
     }
     void beep() override { ++beeps; }
+    SaveAnswer askToSave(QWidget *, const QString &title, const QString &text) override
+    {
+        saveChangesQuestions.append({title, text});
+        return saveChangesAnswers.isEmpty() ? SaveAnswer::Cancel : saveChangesAnswers.takeFirst();
+    }
 };

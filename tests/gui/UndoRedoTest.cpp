@@ -1,0 +1,484 @@
+#include "GridCells.h"
+#include "ScriptedDialogs.h"
+
+#include "macrofile/MacroFileWriter.h"
+#include "model/KeyTable.h"
+#include "ui/MyForm.h"
+#include "ui/RecordGridView.h"
+#include "ui/RecordTableModel.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <random>
+
+using namespace OstrelMacroTextMessageUtility;
+
+namespace {
+
+bool writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The changes a user can make, for the tables of cases below.
+enum class Change { LabelEdit, NumLockTick, TextNumLockTick, KeyChoice, Paste, New, Open };
+
+} // namespace
+
+// Undo and Redo from the Edit menu over every kind of change of the document.
+class UndoRedoTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void editMenuNamesTheStepsAndDisablesWhatCannotBeDone_data();
+    void editMenuNamesTheStepsAndDisablesWhatCannotBeDone();
+    void whatChangesNothingAddsNoStep_data();
+    void whatChangesNothingAddsNoStep();
+    void randomChangesAreUndoneAndRedoneExactly_data();
+    void randomChangesAreUndoneAndRedoneExactly();
+    void undoAndRedoSelectAndShowTheChangedCells_data();
+    void undoAndRedoSelectAndShowTheChangedCells();
+    void undoKeysReachTheMenuFromInsideAGrid_data();
+    void undoKeysReachTheMenuFromInsideAGrid();
+    void ctrlZInAnOpenEditorUndoesTheTyping();
+    void historyIsBounded();
+
+private:
+    RecordGridView *grid(TableId table) const;
+    RecordTableModel *model(TableId table) const;
+    QAction *action(const char *name) const;
+    void make(Change change);
+    void pasteAt(TableId table, int row, int column, const QString &text);
+    void openBytes(const QByteArray &bytes);
+
+    std::unique_ptr<ScriptedDialogs> m_dialogs;
+    std::unique_ptr<MyForm> m_form;
+    QTemporaryDir m_dir;
+    int m_files = 0;
+};
+
+void UndoRedoTest::init()
+{
+    m_dialogs = std::make_unique<ScriptedDialogs>();
+    m_form = std::make_unique<MyForm>(m_dialogs.get());
+}
+
+void UndoRedoTest::cleanup()
+{
+    m_form.reset();
+    m_dialogs.reset();
+}
+
+RecordGridView *UndoRedoTest::grid(TableId table) const
+{
+    return m_form->findChild<RecordGridView *>(table == TableId::Macros
+                                                   ? QStringLiteral("macrosDataGridView")
+                                                   : QStringLiteral("textMessagesDataGridView"));
+}
+
+RecordTableModel *UndoRedoTest::model(TableId table) const
+{
+    return qobject_cast<RecordTableModel *>(grid(table)->model());
+}
+
+QAction *UndoRedoTest::action(const char *name) const
+{
+    return m_form->findChild<QAction *>(QString::fromLatin1(name));
+}
+
+void UndoRedoTest::pasteAt(TableId table, int row, int column, const QString &text)
+{
+    grid(table == TableId::Macros ? TableId::TextMessages : TableId::Macros)->clearSelection();
+    RecordGridView *view = grid(table);
+    view->selectionModel()->select(view->model()->index(row, column),
+                                   QItemSelectionModel::ClearAndSelect);
+    QApplication::clipboard()->setText(text);
+    action("pasteToolStripMenuItem")->trigger();
+}
+
+void UndoRedoTest::openBytes(const QByteArray &bytes)
+{
+    const QString path = m_dir.filePath(QStringLiteral("file%1.txt").arg(++m_files));
+    QVERIFY(writeAll(path, bytes));
+    m_dialogs->openAnswers = {path};
+    action("openToolStripMenuItem")->trigger();
+}
+
+void UndoRedoTest::make(Change change)
+{
+    RecordTableModel *macros = model(TableId::Macros);
+    RecordTableModel *texts = model(TableId::TextMessages);
+    switch (change) {
+    case Change::LabelEdit:
+        QVERIFY(macros->setData(macros->index(2, int(Column::Label)), QStringLiteral("CQ")));
+        break;
+    case Change::NumLockTick:
+        QVERIFY(macros->setData(macros->index(0, int(Column::NumLock)), int(Qt::Checked),
+                                Qt::CheckStateRole));
+        break;
+    case Change::TextNumLockTick:
+        QVERIFY(texts->setData(texts->index(4, int(Column::NumLock)), int(Qt::Checked),
+                               Qt::CheckStateRole));
+        break;
+    case Change::KeyChoice:
+        QVERIFY(texts->setData(texts->index(4, int(Column::Key)), 0x3A));
+        break;
+    case Change::Paste:
+        pasteAt(TableId::Macros, 10, int(Column::Label), QStringLiteral("A\ttrue"));
+        break;
+    case Change::New:
+        action("newToolStripMenuItem")->trigger();
+        break;
+    case Change::Open:
+        openBytes("# <LABEL> CQ\r\n3,0000013A,CQ TEST\r\n");
+        break;
+    }
+}
+
+void UndoRedoTest::editMenuNamesTheStepsAndDisablesWhatCannotBeDone_data()
+{
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<QString>("step");
+    QTest::newRow("label") << Change::LabelEdit << QStringLiteral("Edit of Macro 3 Label");
+    QTest::newRow("check box") << Change::NumLockTick << QStringLiteral("Edit of Macro 1 Num Lock");
+    QTest::newRow("text message check box")
+        << Change::TextNumLockTick << QStringLiteral("Edit of Text Message 5 NumLock");
+    QTest::newRow("key") << Change::KeyChoice << QStringLiteral("Edit of Text Message 5 Key");
+    QTest::newRow("paste") << Change::Paste << QStringLiteral("Paste");
+    QTest::newRow("new") << Change::New << QStringLiteral("New");
+    QTest::newRow("open") << Change::Open << QStringLiteral("Open");
+}
+
+void UndoRedoTest::editMenuNamesTheStepsAndDisablesWhatCannotBeDone()
+{
+    QFETCH(Change, change);
+    QFETCH(QString, step);
+    QAction *undo = action("undoToolStripMenuItem");
+    QAction *redo = action("redoToolStripMenuItem");
+    const auto menuIs
+        = [&](const QString &undoText, bool undoOn, const QString &redoText, bool redoOn) {
+              QCOMPARE(undo->text(), undoText);
+              QCOMPARE(undo->isEnabled(), undoOn);
+              QCOMPARE(redo->text(), redoText);
+              QCOMPARE(redo->isEnabled(), redoOn);
+          };
+    menuIs(QStringLiteral("Undo"), false, QStringLiteral("Redo"), false);
+    const Document start = m_form->document();
+
+    make(change);
+    const Document changed = m_form->document();
+    QVERIFY(!(changed == start));
+    menuIs(QStringLiteral("Undo ") + step, true, QStringLiteral("Redo"), false);
+
+    undo->trigger();
+    QVERIFY(m_form->document() == start);
+    menuIs(QStringLiteral("Undo"), false, QStringLiteral("Redo ") + step, true);
+
+    redo->trigger();
+    QVERIFY(m_form->document() == changed);
+    menuIs(QStringLiteral("Undo ") + step, true, QStringLiteral("Redo"), false);
+}
+
+void UndoRedoTest::whatChangesNothingAddsNoStep_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("refused edit") << 0;
+    QTest::newRow("editor closed without typing") << 1;
+    QTest::newRow("same key again") << 2;
+    QTest::newRow("paste that changes nothing") << 3;
+    QTest::newRow("paste with every piece refused") << 4;
+    QTest::newRow("open of a missing file") << 5;
+    QTest::newRow("open of a folder") << 6;
+    QTest::newRow("copy and save as") << 7;
+    QTest::newRow("new of a cleared document") << 8;
+}
+
+void UndoRedoTest::whatChangesNothingAddsNoStep()
+{
+    QFETCH(int, kind);
+    RecordTableModel *macros = model(TableId::Macros);
+    action("newToolStripMenuItem")->trigger();
+    QVERIFY(macros->setData(macros->index(0, int(Column::Key)), 4));
+    const QString last = QStringLiteral("Undo Edit of Macro 1 Key");
+    QCOMPARE(action("undoToolStripMenuItem")->text(), last);
+    const Document before = m_form->document();
+
+    switch (kind) {
+    case 0:
+        QVERIFY(
+            !macros->setData(macros->index(1, int(Column::Label)), QStringLiteral("ten chars!")));
+        break;
+    case 1:
+        QVERIFY(macros->setData(macros->index(1, int(Column::Label)), QString()));
+        break;
+    case 2:
+        QVERIFY(macros->setData(macros->index(0, int(Column::Key)), 4));
+        break;
+    case 3:
+        pasteAt(TableId::Macros, 0, int(Column::Key), QStringLiteral("Keyboard a and A"));
+        break;
+    case 4:
+        pasteAt(TableId::Macros, 0, int(Column::Ctrl), QStringLiteral("maybe\tno such key"));
+        break;
+    case 5:
+        m_dialogs->openAnswers = {m_dir.filePath(QStringLiteral("missing.txt"))};
+        action("openToolStripMenuItem")->trigger();
+        break;
+    case 6:
+        m_dialogs->openAnswers = {m_dir.path()};
+        action("openToolStripMenuItem")->trigger();
+        break;
+    case 7:
+        grid(TableId::Macros)->selectAll();
+        action("copyToolStripMenuItem")->trigger();
+        m_dialogs->saveAnswers = {m_dir.filePath(QStringLiteral("saved.txt"))};
+        action("saveToolStripMenuItem")->trigger();
+        QVERIFY(QFile::exists(m_dir.filePath(QStringLiteral("saved.txt"))));
+        break;
+    case 8:
+        QVERIFY(macros->setData(macros->index(0, int(Column::Key)), QVariant()));
+        action("newToolStripMenuItem")->trigger();
+        QCOMPARE(action("undoToolStripMenuItem")->text(), last);
+        return;
+    }
+    QVERIFY(m_form->document() == before);
+    QCOMPARE(action("undoToolStripMenuItem")->text(), last);
+    QVERIFY(!action("redoToolStripMenuItem")->isEnabled());
+}
+
+void UndoRedoTest::randomChangesAreUndoneAndRedoneExactly_data()
+{
+    QTest::addColumn<unsigned>("seed");
+    for (unsigned seed = 1; seed <= 8; ++seed)
+        QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+}
+
+void UndoRedoTest::randomChangesAreUndoneAndRedoneExactly()
+{
+    QFETCH(unsigned, seed);
+    std::mt19937 random(seed);
+    const auto below = [&random](int n) {
+        return int(random() % unsigned(n));
+    };
+    const auto someText = [&](int longest) {
+        QString text;
+        for (int i = below(longest + 3); i > 0; --i)
+            text.append(QChar(u'a' + below(26)));
+        return text;
+    };
+    const QString pieces[] = {QString(),
+                              QStringLiteral("abc"),
+                              QString(100, u'p'),
+                              QStringLiteral("TRUE"),
+                              QStringLiteral("0"),
+                              QStringLiteral("maybe"),
+                              QStringLiteral("Keyboard F1"),
+                              QStringLiteral("no such key"),
+                              QStringLiteral("0xE0 (not in key list)")};
+    QAction *undo = action("undoToolStripMenuItem");
+    QAction *redo = action("redoToolStripMenuItem");
+
+    // The document after every step so far; a change that adds no step must change nothing.
+    std::vector<Document> states {m_form->document()};
+    std::size_t at = 0;
+    for (int change = 0; change < 40; ++change) {
+        const TableId table = below(2) ? TableId::Macros : TableId::TextMessages;
+        RecordTableModel *shown = model(table);
+        const int row = below(kRecordCount);
+        const int column = 1 + below(kColumnCount - 1);
+        const QModelIndex index = shown->index(row, column);
+        switch (below(7)) {
+        case 0:
+        case 1:
+            if (isFlagColumn(Column(column)))
+                shown->setData(index, below(2) ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+            else if (column == int(Column::Key))
+                shown->setData(index, below(4) ? QVariant(below(256)) : QVariant());
+            else
+                shown->setData(index, someText(int(textLimit(Column(column)))));
+            break;
+        case 2: {
+            QStringList rows;
+            for (int r = 1 + below(3); r > 0; --r) {
+                QStringList cells;
+                for (int c = 1 + below(3); c > 0; --c)
+                    cells.append(pieces[below(std::size(pieces))]);
+                rows.append(cells.join(u'\t'));
+            }
+            pasteAt(table, row, column, rows.join(QStringLiteral("\r\n")));
+            break;
+        }
+        case 3:
+            action("newToolStripMenuItem")->trigger();
+            break;
+        case 4: {
+            Document written;
+            for (int i = below(10); i > 0; --i)
+                written.macrosDataTable.setContent(below(kRecordCount),
+                                                   someText(20).toStdU16String());
+            std::string bytes = writeMacroFile(written);
+            if (below(3) == 0 && !bytes.empty()) // stops part-way at a byte the reader refuses
+                bytes[std::size_t(below(int(bytes.size())))] = char(0xE9);
+            openBytes(QByteArray::fromStdString(bytes));
+            break;
+        }
+        case 5:
+            m_dialogs->openAnswers
+                = {below(2) ? m_dir.path() : m_dir.filePath(QStringLiteral("missing.txt"))};
+            action("openToolStripMenuItem")->trigger();
+            break;
+        case 6:
+            if (at > 0) {
+                undo->trigger();
+                --at;
+                QVERIFY(m_form->document() == states[at]);
+            }
+            continue;
+        }
+        if (!(m_form->document() == states[at])) {
+            states.resize(at + 1);
+            states.push_back(m_form->document());
+            ++at;
+        }
+    }
+
+    while (at > 0) {
+        QVERIFY(undo->isEnabled());
+        undo->trigger();
+        --at;
+        QVERIFY2(m_form->document() == states[at], qPrintable(QString::number(at)));
+    }
+    QVERIFY(!undo->isEnabled());
+    QVERIFY(m_form->document() == Document());
+    while (at + 1 < states.size()) {
+        QVERIFY(redo->isEnabled());
+        redo->trigger();
+        ++at;
+        QVERIFY2(m_form->document() == states[at], qPrintable(QString::number(at)));
+    }
+    QVERIFY(!redo->isEnabled());
+}
+
+void UndoRedoTest::undoAndRedoSelectAndShowTheChangedCells_data()
+{
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<QRect>("macros"); // the selected block as x = column, y = row; null: none
+    QTest::addColumn<QRect>("texts");
+    QTest::newRow("paste") << Change::Paste << QRect(1, 10, 2, 1) << QRect();
+    QTest::newRow("key") << Change::KeyChoice << QRect() << QRect(7, 4, 1, 1);
+    QTest::newRow("new") << Change::New << QRect(1, 0, 8, 50) << QRect(1, 0, 8, 50);
+}
+
+void UndoRedoTest::undoAndRedoSelectAndShowTheChangedCells()
+{
+    QFETCH(Change, change);
+    QFETCH(QRect, macros);
+    QFETCH(QRect, texts);
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    make(change);
+    for (const char *name : {"undoToolStripMenuItem", "redoToolStripMenuItem"}) {
+        // Elsewhere, with another cell selected and the grids scrolled away.
+        RecordGridView *macrosView = grid(TableId::Macros);
+        macrosView->selectionModel()->select(macrosView->model()->index(49, 8),
+                                             QItemSelectionModel::ClearAndSelect);
+        macrosView->scrollToBottom();
+        grid(TableId::TextMessages)->scrollToBottom();
+
+        action(name)->trigger();
+
+        for (const auto &[table, block] :
+             {std::pair(TableId::Macros, macros), std::pair(TableId::TextMessages, texts)}) {
+            RecordGridView *view = grid(table);
+            const QModelIndexList selected = view->selectionModel()->selectedIndexes();
+            QCOMPARE(selected.size(), block.width() * block.height());
+            for (const QModelIndex &index : selected)
+                QVERIFY(block.contains(index.column(), index.row()));
+            if (block.isNull())
+                continue;
+            const QModelIndex first = view->model()->index(block.top(), block.left());
+            QCOMPARE(view->currentIndex(), first);
+            QTableView *area = viewShowing(view, first);
+            QVERIFY(area->viewport()->rect().intersects(area->visualRect(first)));
+        }
+    }
+}
+
+void UndoRedoTest::undoKeysReachTheMenuFromInsideAGrid_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<bool>("isUndo");
+    QTest::newRow("ctrl+z") << QKeySequence(Qt::CTRL | Qt::Key_Z) << true;
+    QTest::newRow("ctrl+y") << QKeySequence(Qt::CTRL | Qt::Key_Y) << false;
+    QTest::newRow("ctrl+shift+z") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z) << false;
+}
+
+void UndoRedoTest::undoKeysReachTheMenuFromInsideAGrid()
+{
+    QFETCH(QKeySequence, keys);
+    QFETCH(bool, isUndo);
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    make(Change::LabelEdit);
+    if (!isUndo)
+        action("undoToolStripMenuItem")->trigger();
+    RecordGridView *view = grid(TableId::TextMessages);
+    view->setFocus();
+    QSignalSpy triggered(action(isUndo ? "undoToolStripMenuItem" : "redoToolStripMenuItem"),
+                         &QAction::triggered);
+    QTest::keySequence(view, keys);
+    QCOMPARE(triggered.count(), 1);
+    QCOMPARE(m_form->document().macrosDataTable.record(2).label.has_value(), !isUndo);
+}
+
+void UndoRedoTest::ctrlZInAnOpenEditorUndoesTheTyping()
+{
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    make(Change::LabelEdit);
+    RecordGridView *view = grid(TableId::Macros);
+    const QModelIndex cell = view->model()->index(5, int(Column::Content));
+    view->setFocus();
+    view->setCurrentIndex(cell);
+    view->edit(cell);
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    QVERIFY(editor);
+    QTest::keyClicks(editor, QStringLiteral("typed"));
+    QSignalSpy undone(action("undoToolStripMenuItem"), &QAction::triggered);
+
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+
+    QCOMPARE(editor->text(), QString());
+    QCOMPARE(undone.count(), 0);
+    QCOMPARE(m_form->document().macrosDataTable.record(2).label, u"CQ");
+}
+
+void UndoRedoTest::historyIsBounded()
+{
+    RecordTableModel *macros = model(TableId::Macros);
+    for (int step = 0; step < 500; ++step)
+        QVERIFY(macros->setData(macros->index(step % 50, int(Column::Content)),
+                                QString(93, QChar(u'a' + step % 26))));
+    int undone = 0;
+    while (action("undoToolStripMenuItem")->isEnabled() && undone < 500) {
+        action("undoToolStripMenuItem")->trigger();
+        ++undone;
+    }
+    QVERIFY(undone >= 20);
+    QVERIFY(undone < 500);
+}
+
+QTEST_MAIN(UndoRedoTest)
+#include "UndoRedoTest.moc"
