@@ -10,6 +10,7 @@ packages=(
     libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
     clang-14 libclang-rt-14-dev
     dpkg-dev file desktop-file-utils appstream
+    poppler-utils # pdftotext: the key card tests read the exported PDF
 )
 
 bash scripts/install-packages.sh "${packages[@]}"
