@@ -262,14 +262,14 @@ void KeyCaptureDialogTest::realKeyboardFocusHearsEnterThenEnterUsesIt()
     QSignalSpy accepted(&dialog, &QDialog::accepted);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
-    QCOMPARE(QApplication::focusWidget(), &dialog);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    // Through the window, as the desktop delivers keys: they reach the window's focus widget.
+    QCOMPARE(dialog.focusWidget(), &dialog);
+    QTest::keyClick(dialog.windowHandle(), Qt::Key_Tab, Qt::ShiftModifier);
     QVERIFY(!dialog.isListening());
     QCOMPARE(heardText(dialog), QStringLiteral("Shift + Keyboard Tab"));
     QCOMPARE(accepted.count(), 0);
-    QCOMPARE(QApplication::focusWidget(),
-             dialog.findChild<QPushButton *>(QStringLiteral("useButton")));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(dialog.focusWidget(), dialog.findChild<QPushButton *>(QStringLiteral("useButton")));
+    QTest::keyClick(dialog.windowHandle(), Qt::Key_Return);
     QCOMPARE(accepted.count(), 1);
 }
 
@@ -294,10 +294,9 @@ void KeyCaptureDialogTest::cancelRejectsAndHoldingTheKeyDoesNotUse()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     const Key enter {Qt::Key_Return, 36, 0x1C};
-    send(QApplication::focusWidget(), QEvent::KeyPress, enter, KeySource::Evdev, Qt::NoModifier);
+    send(dialog.focusWidget(), QEvent::KeyPress, enter, KeySource::Evdev, Qt::NoModifier);
     QVERIFY(!dialog.isListening());
-    send(QApplication::focusWidget(), QEvent::KeyPress, enter, KeySource::Evdev, Qt::NoModifier,
-         true);
+    send(dialog.focusWidget(), QEvent::KeyPress, enter, KeySource::Evdev, Qt::NoModifier, true);
     QCOMPARE(accepted.count(), 0);
     dialog.findChild<QPushButton *>(QStringLiteral("cancelButton"))->click();
     QCOMPARE(rejected.count(), 1);
