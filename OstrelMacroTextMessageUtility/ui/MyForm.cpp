@@ -2,7 +2,10 @@
 
 #include "AboutForm.h"
 #include "DialogService.h"
+#include "DroppedFile.h"
 #include "HelpWindow.h"
+#include "KeyCaptureDialog.h"
+#include "KeyCard.h"
 #include "KeyPickListDelegate.h"
 #include "ProgramIcon.h"
 #include "RecordGridView.h"
@@ -13,15 +16,22 @@
 #include "fileio/AtomicSave.h"
 #include "fileio/MacroFileOpen.h"
 #include "macrofile/MacroFileWriter.h"
+#include "model/KeyCombination.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QScrollArea>
 #include <QStatusBar>
 
@@ -33,6 +43,7 @@ namespace OstrelMacroTextMessageUtility {
 namespace {
 
 const QString kFileFilter = QStringLiteral("txt files (*.txt)");
+const QString kPdfFilter = QStringLiteral("PDF files (*.pdf)");
 
 struct ColumnDesign
 {
@@ -106,11 +117,17 @@ void MyForm::InitializeComponent()
     fileMenu->addSeparator();
     saveToolStripMenuItem = fileMenu->addAction(QStringLiteral("Save As..."));
     fileMenu->addSeparator();
+    printToolStripMenuItem = fileMenu->addAction(QStringLiteral("Print..."));
+    exportPdfToolStripMenuItem = fileMenu->addAction(QStringLiteral("Export as PDF..."));
+    fileMenu->addSeparator();
     exitToolStripMenuItem = fileMenu->addAction(QStringLiteral("Exit"));
 
     QMenu *editMenu = menuBar()->addMenu(QStringLiteral("Edit"));
     copyToolStripMenuItem = editMenu->addAction(QStringLiteral("Copy"));
     pasteToolStripMenuItem = editMenu->addAction(QStringLiteral("Paste"));
+    editMenu->addSeparator();
+    setKeyByPressingToolStripMenuItem
+        = editMenu->addAction(QStringLiteral("Set Key by Pressing..."));
 
     QMenu *helpMenu = menuBar()->addMenu(QStringLiteral("Help"));
     helpToolStripMenuItem
@@ -126,9 +143,11 @@ void MyForm::InitializeComponent()
         {newToolStripMenuItem, QKeySequence(Qt::CTRL | Qt::Key_N)},
         {openToolStripMenuItem, QKeySequence(Qt::CTRL | Qt::Key_O)},
         {saveToolStripMenuItem, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {printToolStripMenuItem, QKeySequence(Qt::CTRL | Qt::Key_P)},
         {exitToolStripMenuItem, QKeySequence(Qt::ALT | Qt::Key_F4)},
         {copyToolStripMenuItem, QKeySequence(Qt::CTRL | Qt::Key_C)},
         {pasteToolStripMenuItem, QKeySequence(Qt::CTRL | Qt::Key_V)},
+        {setKeyByPressingToolStripMenuItem, QKeySequence(Qt::CTRL | Qt::Key_K)},
         {helpToolStripMenuItem, QKeySequence(Qt::Key_F1)},
     };
     for (const auto &[action, keys] : shortcuts)
@@ -139,9 +158,13 @@ void MyForm::InitializeComponent()
     newToolStripMenuItem->setObjectName(QStringLiteral("newToolStripMenuItem"));
     openToolStripMenuItem->setObjectName(QStringLiteral("openToolStripMenuItem"));
     saveToolStripMenuItem->setObjectName(QStringLiteral("saveToolStripMenuItem"));
+    printToolStripMenuItem->setObjectName(QStringLiteral("printToolStripMenuItem"));
+    exportPdfToolStripMenuItem->setObjectName(QStringLiteral("exportPdfToolStripMenuItem"));
     exitToolStripMenuItem->setObjectName(QStringLiteral("exitToolStripMenuItem"));
     copyToolStripMenuItem->setObjectName(QStringLiteral("copyToolStripMenuItem"));
     pasteToolStripMenuItem->setObjectName(QStringLiteral("pasteToolStripMenuItem"));
+    setKeyByPressingToolStripMenuItem->setObjectName(
+        QStringLiteral("setKeyByPressingToolStripMenuItem"));
     helpToolStripMenuItem->setObjectName(QStringLiteral("helpToolStripMenuItem"));
     releaseNotesToolStripMenuItem->setObjectName(QStringLiteral("releaseNotesToolStripMenuItem"));
     aboutToolStripMenuItem->setObjectName(QStringLiteral("aboutToolStripMenuItem"));
@@ -180,6 +203,8 @@ void MyForm::InitializeComponent()
     resize(startClientWidth, startClientHeight);
     setTabOrder(macrosDataGridView, textMessagesDataGridView);
     macrosDataGridView->setFocus();
+    // A macro file dropped anywhere on the window opens as File > Open would open it.
+    setAcceptDrops(true);
 }
 
 void MyForm::MyInitializeComponent()
@@ -198,9 +223,14 @@ void MyForm::MyInitializeComponent()
     connect(newToolStripMenuItem, &QAction::triggered, this, &MyForm::menuFileNew_Click);
     connect(openToolStripMenuItem, &QAction::triggered, this, &MyForm::menuFileOpen_Click);
     connect(saveToolStripMenuItem, &QAction::triggered, this, &MyForm::menuFileSave_Click);
+    connect(printToolStripMenuItem, &QAction::triggered, this, &MyForm::menuFilePrint_Click);
+    connect(exportPdfToolStripMenuItem, &QAction::triggered, this,
+            &MyForm::menuFileExportPdf_Click);
     connect(exitToolStripMenuItem, &QAction::triggered, this, &MyForm::menuFileExit_Click);
     connect(copyToolStripMenuItem, &QAction::triggered, this, &MyForm::menuEditCopy_Click);
     connect(pasteToolStripMenuItem, &QAction::triggered, this, &MyForm::menuEditPaste_Click);
+    connect(setKeyByPressingToolStripMenuItem, &QAction::triggered, this,
+            &MyForm::menuEditSetKeyByPressing_Click);
     connect(releaseNotesToolStripMenuItem, &QAction::triggered, this,
             &MyForm::menuReleaseNotes_Click);
     connect(aboutToolStripMenuItem, &QAction::triggered, this, &MyForm::menuAbout_Click);
@@ -234,6 +264,9 @@ void MyForm::InitializeDataGridViewDataSources()
                                        new KeyPickListDelegate(keysDataTable, grid));
         connect(model, &RecordTableModel::valueRefused, statusBar(),
                 [this](const QString &message) { statusBar()->showMessage(message); });
+        grid->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(grid, &QWidget::customContextMenuRequested, this,
+                [this, grid = grid](const QPoint &position) { showKeyCellMenu(grid, position); });
     }
 }
 
@@ -246,6 +279,7 @@ void MyForm::documentReplaced()
 void MyForm::menuFileNew_Click()
 {
     m_document.ClearDataTables();
+    m_fileName.clear();
     documentReplaced();
     statusBar()->clearMessage();
 }
@@ -256,9 +290,16 @@ void MyForm::menuFileOpen_Click()
         = m_dialogs->getOpenFileName(this, QStringLiteral("Open"), QDir::rootPath(), kFileFilter);
     if (path.isEmpty())
         return;
+    openFile(path);
+}
+
+void MyForm::openFile(const QString &path)
+{
     const OpenOutcome outcome = openMacroFileAt(path, m_document);
-    if (outcome.opened)
+    if (outcome.opened) {
+        m_fileName = QFileInfo(path).fileName();
         documentReplaced();
+    }
     if (const std::u16string cut = contentsCutNote(outcome.summary); !cut.empty()) {
         statusBar()->showMessage(QStringLiteral("%1: %2.").arg(QFileInfo(path).fileName(),
                                                                QString::fromStdU16String(cut)));
@@ -283,7 +324,38 @@ void MyForm::menuFileSave_Click()
         m_dialogs->showError(this, QStringLiteral("Save As"), error);
         return;
     }
-    statusBar()->showMessage(QStringLiteral("Saved %1.").arg(QFileInfo(path).fileName()));
+    m_fileName = QFileInfo(path).fileName();
+    statusBar()->showMessage(QStringLiteral("Saved %1.").arg(m_fileName));
+}
+
+void MyForm::menuFilePrint_Click()
+{
+    const KeyCard card(m_document, m_fileName, QDate::currentDate());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Portrait);
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setWindowTitle(QStringLiteral("Print Key Card"));
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [&card](QPrinter *target) { card.print(target); });
+    preview.exec();
+}
+
+void MyForm::menuFileExportPdf_Click()
+{
+    const QString path
+        = m_dialogs->getSaveFileName(this, QStringLiteral("Export as PDF"), QString(), kPdfFilter);
+    if (path.isEmpty())
+        return;
+    const KeyCard card(m_document, m_fileName, QDate::currentDate());
+    const QByteArray pdf = card.toPdf(KeyCard::defaultPageSize());
+    const QString error = saveFileAtomically(path, std::string_view(pdf.constData(), pdf.size()));
+    if (!error.isEmpty()) {
+        statusBar()->clearMessage();
+        m_dialogs->showError(this, QStringLiteral("Export as PDF"), error);
+        return;
+    }
+    statusBar()->showMessage(
+        QStringLiteral("Exported the key card to %1.").arg(QFileInfo(path).fileName()));
 }
 
 void MyForm::menuFileExit_Click()
@@ -337,6 +409,79 @@ void MyForm::menuEditPaste_Click()
         statusBar()->clearMessage();
     else
         statusBar()->showMessage(message);
+}
+
+RecordGridView *MyForm::focusedGrid() const
+{
+    for (QWidget *widget = QApplication::focusWidget(); widget; widget = widget->parentWidget()) {
+        if (widget == macrosDataGridView || widget == textMessagesDataGridView)
+            return static_cast<RecordGridView *>(widget);
+    }
+    return nullptr;
+}
+
+void MyForm::menuEditSetKeyByPressing_Click()
+{
+    RecordGridView *grid = focusedGrid();
+    const QModelIndex current = grid ? grid->currentIndex() : QModelIndex();
+    if (!current.isValid()) {
+        statusBar()->showMessage(
+            QStringLiteral("Click a cell of the macro or text message whose key to set."));
+        return;
+    }
+    auto *model = static_cast<RecordTableModel *>(grid->model());
+    KeyCaptureDialog dialog(KeyCaptureDialog::entryName(model->table().id(), current.row() + 1),
+                            this);
+    if (dialog.exec() != QDialog::Accepted || !dialog.combination())
+        return;
+    setKeyCombination(*model, current.row(), *dialog.combination());
+}
+
+void MyForm::setKeyCombination(RecordTableModel &model, int row, const KeyCombination &combination)
+{
+    // Ctrl, Alt, Shift, GUI and Key change together; Num Lock stays as it was.
+    RecordTable &table = model.table();
+    table.setFlag(row, Column::Ctrl, combination.ctrl);
+    table.setFlag(row, Column::Alt, combination.alt);
+    table.setFlag(row, Column::Shift, combination.shift);
+    table.setFlag(row, Column::Gui, combination.gui);
+    table.setKey(row, combination.key);
+    model.fieldsChanged(row, int(Column::Ctrl), row, int(Column::Key));
+    statusBar()->showMessage(QStringLiteral("%1: %2.").arg(
+        KeyCaptureDialog::entryName(table.id(), row + 1),
+        QString::fromStdU16String(describeCombination(combinationOf(table.record(row))))));
+}
+
+void MyForm::showKeyCellMenu(RecordGridView *grid, const QPoint &position)
+{
+    const QModelIndex index = grid->indexAt(position);
+    if (!index.isValid() || index.column() != int(Column::Key))
+        return;
+    grid->setFocus(Qt::PopupFocusReason);
+    grid->setCurrentIndex(index);
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("keyCellMenu"));
+    menu.addAction(setKeyByPressingToolStripMenuItem);
+    menu.exec(grid->viewport()->mapToGlobal(position));
+}
+
+void MyForm::dragEnterEvent(QDragEnterEvent *event)
+{
+    // Anything that carries addresses may come closer; the drop itself says what it refuses.
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void MyForm::dropEvent(QDropEvent *event)
+{
+    const DroppedFile dropped = droppedFileOf(event->mimeData());
+    if (!dropped.refusal.isEmpty()) {
+        statusBar()->showMessage(dropped.refusal);
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    openFile(dropped.path);
 }
 
 void MyForm::menuHelp_Click()

@@ -16,6 +16,7 @@ namespace OstrelMacroTextMessageUtility {
 class DialogService;
 class RecordGridView;
 class RecordTableModel;
+struct KeyCombination;
 
 // The main window: the two grids over the document's record tables, the File, Edit and Help
 // menus, and the status bar where Open and the grids say what they cut or refused.
@@ -40,16 +41,26 @@ public:
     void menuFileNew_Click();
     void menuFileOpen_Click();
     void menuFileSave_Click();
+    void menuFilePrint_Click();
+    void menuFileExportPdf_Click();
     void menuFileExit_Click();
     void menuEditCopy_Click();
     void menuEditPaste_Click();
+    void menuEditSetKeyByPressing_Click();
     void menuHelp_Click();
     void menuReleaseNotes_Click();
     void menuAbout_Click();
 
+    // Open's work once the file is chosen, also for a file dropped on the window.
+    void openFile(const QString &path);
+
     // A mouse click in one grid clears the other grid's selection.
     void macrosDataGridView_Click();
     void textMessagesDataGridView_Click();
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void InitializeComponent();
@@ -59,10 +70,16 @@ private:
     void documentReplaced();
     // The grid that Copy and Paste work on: the first one holding a selected cell, if any.
     RecordGridView *targetGrid() const;
+    // The grid that has the keyboard focus, its editors and frozen columns included.
+    RecordGridView *focusedGrid() const;
+    void showKeyCellMenu(RecordGridView *grid, const QPoint &position);
+    void setKeyCombination(RecordTableModel &model, int row, const KeyCombination &combination);
 
     std::unique_ptr<DialogService> m_ownDialogs;
     DialogService *m_dialogs;
     Document m_document;
+    // The file last opened or saved, named on the key card; empty after New.
+    QString m_fileName;
 
     QAbstractItemModel *keysDataTable = nullptr;
     RecordTableModel *macrosTableModel = nullptr;
@@ -77,9 +94,12 @@ private:
     QAction *newToolStripMenuItem = nullptr;
     QAction *openToolStripMenuItem = nullptr;
     QAction *saveToolStripMenuItem = nullptr;
+    QAction *printToolStripMenuItem = nullptr;
+    QAction *exportPdfToolStripMenuItem = nullptr;
     QAction *exitToolStripMenuItem = nullptr;
     QAction *copyToolStripMenuItem = nullptr;
     QAction *pasteToolStripMenuItem = nullptr;
+    QAction *setKeyByPressingToolStripMenuItem = nullptr;
     QAction *helpToolStripMenuItem = nullptr;
     QAction *releaseNotesToolStripMenuItem = nullptr;
     QAction *aboutToolStripMenuItem = nullptr;
