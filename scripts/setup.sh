@@ -15,6 +15,7 @@ test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang-14 libclang-rt-14-dev
     dpkg-dev file desktop-file-utils appstream
+    poppler-utils # pdftotext: the key card tests read the exported PDF
 )
 
 if [[ "${1:-}" == program ]]; then

@@ -34,8 +34,7 @@ std::uint32_t keyWordOf(const Record &record)
 
 void appendRecord(std::string &out, int fileNumber, const Record &record)
 {
-    // A record is written only with both a key and a set (possibly empty) content.
-    if (!record.key || !record.content)
+    if (!isWrittenBySaveAs(record))
         return;
     if (record.label && !record.label->empty()) {
         out += "# <LABEL> ";
@@ -51,6 +50,24 @@ void appendRecord(std::string &out, int fileNumber, const Record &record)
 }
 
 } // namespace
+
+bool isWrittenBySaveAs(const Record &record)
+{
+    return record.key && record.content;
+}
+
+std::vector<RecordLocation> writtenRecords(const Document &document)
+{
+    std::vector<RecordLocation> written;
+    for (const TableId id : {TableId::Macros, TableId::TextMessages}) {
+        const RecordTable &table = document.table(id);
+        for (int position = 0; position < kRecordCount; ++position) {
+            if (isWrittenBySaveAs(table.record(position)))
+                written.push_back({id, position});
+        }
+    }
+    return written;
+}
 
 std::string writeMacroFile(const Document &document)
 {

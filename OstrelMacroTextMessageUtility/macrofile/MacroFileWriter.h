@@ -3,6 +3,7 @@
 #include "../model/Document.h"
 
 #include <string>
+#include <vector>
 
 namespace OstrelMacroTextMessageUtility {
 
@@ -10,5 +11,11 @@ namespace OstrelMacroTextMessageUtility {
 // in file-number order, an optional "# <LABEL> " line and the record line, each ending in CR LF.
 // Every character is written as its low 8 bits. A document with nothing to write gives "".
 std::string writeMacroFile(const Document &document);
+
+// Whether Save As writes a record: only with both a key and a set (possibly empty) content.
+bool isWrittenBySaveAs(const Record &record);
+
+// The records Save As writes, in the file's order: macros, then text messages.
+std::vector<RecordLocation> writtenRecords(const Document &document);
 
 } // namespace OstrelMacroTextMessageUtility

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace OstrelMacroTextMessageUtility {
 
@@ -17,7 +18,11 @@ QString runFileDialog(QWidget *parent, const QString &caption, const QString &di
         dialog.setFileMode(QFileDialog::ExistingFile);
     } else {
         dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setDefaultSuffix(QStringLiteral("txt"));
+        // The filter's first pattern, "*.txt" or "*.pdf", gives a name typed without one its
+        // suffix.
+        const qsizetype star = filter.indexOf(QLatin1String("*."));
+        const qsizetype end = filter.indexOf(QRegularExpression(QStringLiteral("[ ;)]")), star);
+        dialog.setDefaultSuffix(star < 0 ? QString() : filter.mid(star + 2, end - star - 2));
     }
     if (dialog.exec() != QDialog::Accepted)
         return {};

@@ -35,7 +35,8 @@ class QtDialogService final : public DialogService
 public:
     QString getOpenFileName(QWidget *parent, const QString &caption, const QString &directory,
                             const QString &filter) override;
-    // Adds ".txt" when the user typed a name without a suffix, and asks before replacing a file.
+    // Adds the filter's suffix (".txt") when the user typed a name without one, and asks before
+    // replacing a file.
     QString getSaveFileName(QWidget *parent, const QString &caption, const QString &directory,
                             const QString &filter) override;
     void showError(QWidget *parent, const QString &title, const QString &text) override;

@@ -3,10 +3,13 @@
 #include "AboutForm.h"
 #include "DialogService.h"
 #include "DocumentHistory.h"
+#include "DroppedFile.h"
 #include "FieldBlockCommand.h"
 #include "GridDesign.h"
 #include "GridSelection.h"
 #include "HelpWindow.h"
+#include "KeyCaptureDialog.h"
+#include "KeyCard.h"
 #include "KeyPickListDelegate.h"
 #include "KeysTableModel.h"
 #include "ProgramIcon.h"
@@ -20,16 +23,23 @@
 #include "fileio/MacroFileOpen.h"
 #include "fileio/OpenNotes.h"
 #include "macrofile/MacroFileWriter.h"
+#include "model/KeyCombination.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QScrollArea>
 #include <QStatusBar>
 
@@ -40,6 +50,7 @@ namespace OstrelMacroTextMessageUtility {
 namespace {
 
 const QString kFileFilter = QStringLiteral("txt files (*.txt)");
+const QString kPdfFilter = QStringLiteral("PDF files (*.pdf)");
 
 // The scrolled content starts below the menu bar.
 constexpr QPoint kBelowMenuBar(0, -GridDesign::menuBarHeight);
@@ -90,6 +101,9 @@ void MyForm::InitializeComponent()
     fileMenu->addSeparator();
     saveToolStripMenuItem = fileMenu->addAction(QStringLiteral("Save As..."));
     fileMenu->addSeparator();
+    printToolStripMenuItem = fileMenu->addAction(QStringLiteral("Print..."));
+    exportPdfToolStripMenuItem = fileMenu->addAction(QStringLiteral("Export as PDF..."));
+    fileMenu->addSeparator();
     exitToolStripMenuItem = fileMenu->addAction(QStringLiteral("Exit"));
 
     QMenu *editMenu = menuBar()->addMenu(QStringLiteral("Edit"));
@@ -98,6 +112,9 @@ void MyForm::InitializeComponent()
     editMenu->addSeparator();
     copyToolStripMenuItem = editMenu->addAction(QStringLiteral("Copy"));
     pasteToolStripMenuItem = editMenu->addAction(QStringLiteral("Paste"));
+    editMenu->addSeparator();
+    setKeyByPressingToolStripMenuItem
+        = editMenu->addAction(QStringLiteral("Set Key by Pressing..."));
 
     QMenu *helpMenu = menuBar()->addMenu(QStringLiteral("Help"));
     helpToolStripMenuItem
@@ -112,9 +129,11 @@ void MyForm::InitializeComponent()
         {newToolStripMenuItem, QKeySequence(Qt::CTRL | Qt::Key_N)},
         {openToolStripMenuItem, QKeySequence(Qt::CTRL | Qt::Key_O)},
         {saveToolStripMenuItem, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {printToolStripMenuItem, QKeySequence(Qt::CTRL | Qt::Key_P)},
         {exitToolStripMenuItem, QKeySequence(Qt::ALT | Qt::Key_F4)},
         {copyToolStripMenuItem, QKeySequence(Qt::CTRL | Qt::Key_C)},
         {pasteToolStripMenuItem, QKeySequence(Qt::CTRL | Qt::Key_V)},
+        {setKeyByPressingToolStripMenuItem, QKeySequence(Qt::CTRL | Qt::Key_K)},
         {helpToolStripMenuItem, QKeySequence(Qt::Key_F1)},
     };
     for (const auto &[action, keys] : shortcuts)
@@ -125,9 +144,13 @@ void MyForm::InitializeComponent()
     newToolStripMenuItem->setObjectName(QStringLiteral("newToolStripMenuItem"));
     openToolStripMenuItem->setObjectName(QStringLiteral("openToolStripMenuItem"));
     saveToolStripMenuItem->setObjectName(QStringLiteral("saveToolStripMenuItem"));
+    printToolStripMenuItem->setObjectName(QStringLiteral("printToolStripMenuItem"));
+    exportPdfToolStripMenuItem->setObjectName(QStringLiteral("exportPdfToolStripMenuItem"));
     exitToolStripMenuItem->setObjectName(QStringLiteral("exitToolStripMenuItem"));
     copyToolStripMenuItem->setObjectName(QStringLiteral("copyToolStripMenuItem"));
     pasteToolStripMenuItem->setObjectName(QStringLiteral("pasteToolStripMenuItem"));
+    setKeyByPressingToolStripMenuItem->setObjectName(
+        QStringLiteral("setKeyByPressingToolStripMenuItem"));
     helpToolStripMenuItem->setObjectName(QStringLiteral("helpToolStripMenuItem"));
     releaseNotesToolStripMenuItem->setObjectName(QStringLiteral("releaseNotesToolStripMenuItem"));
     aboutToolStripMenuItem->setObjectName(QStringLiteral("aboutToolStripMenuItem"));
@@ -166,6 +189,8 @@ void MyForm::InitializeComponent()
     resize(GridDesign::startClientSize);
     setTabOrder(macrosDataGridView, textMessagesDataGridView);
     macrosDataGridView->setFocus();
+    // A macro file dropped anywhere on the window opens as File > Open would open it.
+    setAcceptDrops(true);
 }
 
 void MyForm::MyInitializeComponent()
@@ -185,9 +210,12 @@ void MyForm::MyInitializeComponent()
         {newToolStripMenuItem, &MyForm::menuFileNew_Click},
         {openToolStripMenuItem, &MyForm::menuFileOpen_Click},
         {saveToolStripMenuItem, &MyForm::menuFileSave_Click},
+        {printToolStripMenuItem, &MyForm::menuFilePrint_Click},
+        {exportPdfToolStripMenuItem, &MyForm::menuFileExportPdf_Click},
         {exitToolStripMenuItem, &MyForm::menuFileExit_Click},
         {copyToolStripMenuItem, &MyForm::menuEditCopy_Click},
         {pasteToolStripMenuItem, &MyForm::menuEditPaste_Click},
+        {setKeyByPressingToolStripMenuItem, &MyForm::menuEditSetKeyByPressing_Click},
         {helpToolStripMenuItem, &MyForm::menuHelp_Click},
         {releaseNotesToolStripMenuItem, &MyForm::menuReleaseNotes_Click},
         {aboutToolStripMenuItem, &MyForm::menuAbout_Click},
@@ -230,6 +258,9 @@ void MyForm::InitializeDataGridViewDataSources()
                                        new KeyPickListDelegate(keysDataTable, grid));
         connect(model, &RecordTableModel::valueRefused, statusBar(),
                 [this](const QString &message) { statusBar()->showMessage(message); });
+        grid->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(grid, &QWidget::customContextMenuRequested, this,
+                [this, grid = grid](const QPoint &position) { showKeyCellMenu(grid, position); });
     }
 }
 
@@ -252,6 +283,7 @@ void MyForm::menuFileNew_Click()
     m_history->push(std::make_unique<ReplaceDocumentCommand>(
         *macrosTableModel, *textMessagesTableModel, std::move(cleared), QStringLiteral("New")));
     selectFirstCell();
+    m_fileName.clear();
     statusBar()->clearMessage();
 }
 
@@ -261,6 +293,11 @@ void MyForm::menuFileOpen_Click()
         = m_dialogs->getOpenFileName(this, QStringLiteral("Open"), QDir::rootPath(), kFileFilter);
     if (path.isEmpty())
         return;
+    openFile(path);
+}
+
+void MyForm::openFile(const QString &path)
+{
     // The file is read beside the document, so that Undo can bring back the one it replaces.
     Document opened = m_document;
     const OpenOutcome outcome = openMacroFileAt(path, opened);
@@ -269,6 +306,7 @@ void MyForm::menuFileOpen_Click()
             *macrosTableModel, *textMessagesTableModel, std::move(opened), QStringLiteral("Open")));
         m_history->markSaved();
         m_saveAsStart.fileUsed(path);
+        m_fileName = QFileInfo(path).fileName();
     }
     if (const QString message = openStatusMessage(path, outcome); !message.isEmpty())
         statusBar()->showMessage(message);
@@ -292,7 +330,38 @@ void MyForm::menuFileSave_Click()
     }
     m_history->markSaved();
     m_saveAsStart.fileUsed(path);
-    statusBar()->showMessage(QStringLiteral("Saved %1.").arg(QFileInfo(path).fileName()));
+    m_fileName = QFileInfo(path).fileName();
+    statusBar()->showMessage(QStringLiteral("Saved %1.").arg(m_fileName));
+}
+
+void MyForm::menuFilePrint_Click()
+{
+    const KeyCard card(m_document, m_fileName, QDate::currentDate());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Portrait);
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setWindowTitle(QStringLiteral("Print Key Card"));
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [&card](QPrinter *target) { card.print(target); });
+    preview.exec();
+}
+
+void MyForm::menuFileExportPdf_Click()
+{
+    const QString path
+        = m_dialogs->getSaveFileName(this, QStringLiteral("Export as PDF"), QString(), kPdfFilter);
+    if (path.isEmpty())
+        return;
+    const KeyCard card(m_document, m_fileName, QDate::currentDate());
+    const QByteArray pdf = card.toPdf(KeyCard::defaultPageSize());
+    const QString error = saveFileAtomically(path, std::string_view(pdf.constData(), pdf.size()));
+    if (!error.isEmpty()) {
+        statusBar()->clearMessage();
+        m_dialogs->showError(this, QStringLiteral("Export as PDF"), error);
+        return;
+    }
+    statusBar()->showMessage(
+        QStringLiteral("Exported the key card to %1.").arg(QFileInfo(path).fileName()));
 }
 
 void MyForm::menuFileExit_Click()
@@ -376,6 +445,83 @@ void MyForm::menuEditPaste_Click()
         statusBar()->clearMessage();
     else
         statusBar()->showMessage(message);
+}
+
+RecordGridView *MyForm::focusedGrid() const
+{
+    for (QWidget *widget = QApplication::focusWidget(); widget; widget = widget->parentWidget()) {
+        if (widget == macrosDataGridView || widget == textMessagesDataGridView)
+            return static_cast<RecordGridView *>(widget);
+    }
+    return nullptr;
+}
+
+void MyForm::menuEditSetKeyByPressing_Click()
+{
+    RecordGridView *grid = focusedGrid();
+    const QModelIndex current = grid ? grid->currentIndex() : QModelIndex();
+    if (!current.isValid()) {
+        statusBar()->showMessage(
+            QStringLiteral("Click a cell of the macro or text message whose key to set."));
+        return;
+    }
+    auto *model = static_cast<RecordTableModel *>(grid->model());
+    KeyCaptureDialog dialog(KeyCaptureDialog::entryName(model->table().id(), current.row() + 1),
+                            this);
+    if (dialog.exec() != QDialog::Accepted || !dialog.combination())
+        return;
+    setKeyCombination(*model, current.row(), *dialog.combination());
+}
+
+void MyForm::setKeyCombination(RecordTableModel &model, int row, const KeyCombination &combination)
+{
+    // Ctrl, Alt, Shift, GUI and Key change together in one step; Num Lock stays as it was.
+    RecordTable &table = model.table();
+    RecordTable changed = table;
+    changed.setFlag(row, Column::Ctrl, combination.ctrl);
+    changed.setFlag(row, Column::Alt, combination.alt);
+    changed.setFlag(row, Column::Shift, combination.shift);
+    changed.setFlag(row, Column::Gui, combination.gui);
+    changed.setKey(row, combination.key);
+    const CellRect area {{row, int(Column::Ctrl)}, {row, int(Column::Key)}};
+    m_history->push(std::make_unique<FieldBlockCommand>(model, takeFields(table, area),
+                                                        takeFields(changed, area),
+                                                        QStringLiteral("Set Key by Pressing")));
+    statusBar()->showMessage(QStringLiteral("%1: %2.").arg(
+        KeyCaptureDialog::entryName(table.id(), row + 1),
+        QString::fromStdU16String(describeCombination(combinationOf(table.record(row))))));
+}
+
+void MyForm::showKeyCellMenu(RecordGridView *grid, const QPoint &position)
+{
+    const QModelIndex index = grid->indexAt(position);
+    if (!index.isValid() || index.column() != int(Column::Key))
+        return;
+    grid->setFocus(Qt::PopupFocusReason);
+    grid->setCurrentIndex(index);
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("keyCellMenu"));
+    menu.addAction(setKeyByPressingToolStripMenuItem);
+    menu.exec(grid->viewport()->mapToGlobal(position));
+}
+
+void MyForm::dragEnterEvent(QDragEnterEvent *event)
+{
+    // Anything that carries addresses may come closer; the drop itself says what it refuses.
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void MyForm::dropEvent(QDropEvent *event)
+{
+    const DroppedFile dropped = droppedFileOf(event->mimeData());
+    if (!dropped.refusal.isEmpty()) {
+        statusBar()->showMessage(dropped.refusal);
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    openFile(dropped.path);
 }
 
 void MyForm::menuHelp_Click()

@@ -19,6 +19,7 @@ class DialogService;
 class DocumentHistory;
 class RecordGridView;
 class RecordTableModel;
+struct KeyCombination;
 
 // The main window: the two grids over the document's record tables, the File, Edit and Help
 // menus, and the status bar where Open and the grids say what they cut or refused.
@@ -42,12 +43,18 @@ private slots:
     void menuFileNew_Click();
     void menuFileOpen_Click();
     void menuFileSave_Click();
+    void menuFilePrint_Click();
+    void menuFileExportPdf_Click();
     void menuFileExit_Click();
     void menuEditCopy_Click();
     void menuEditPaste_Click();
+    void menuEditSetKeyByPressing_Click();
     void menuHelp_Click();
     void menuReleaseNotes_Click();
     void menuAbout_Click();
+
+    // Open's work once the file is chosen, also for a file dropped on the window.
+    void openFile(const QString &path);
 
     // A mouse click in one grid clears the other grid's selection.
     void macrosDataGridView_Click();
@@ -56,6 +63,8 @@ private slots:
 protected:
     // Closing the window asks to save a document changed since it was last opened or saved.
     void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void InitializeComponent();
@@ -67,12 +76,18 @@ private:
     RecordGridView *targetGrid() const;
     // Macro 1's "Label", the first cell a user can edit, becomes the current and selected cell.
     void selectFirstCell();
+    // The grid that has the keyboard focus, its editors and frozen columns included.
+    RecordGridView *focusedGrid() const;
+    void showKeyCellMenu(RecordGridView *grid, const QPoint &position);
+    void setKeyCombination(RecordTableModel &model, int row, const KeyCombination &combination);
 
     std::unique_ptr<DialogService> m_ownDialogs;
     DialogService *m_dialogs;
     Document m_document;
     DocumentHistory *m_history;
     SaveAsStart m_saveAsStart;
+    // The file last opened or saved, named on the key card; empty after New.
+    QString m_fileName;
 
     QAbstractItemModel *keysDataTable = nullptr;
     RecordTableModel *macrosTableModel = nullptr;
@@ -87,9 +102,12 @@ private:
     QAction *newToolStripMenuItem = nullptr;
     QAction *openToolStripMenuItem = nullptr;
     QAction *saveToolStripMenuItem = nullptr;
+    QAction *printToolStripMenuItem = nullptr;
+    QAction *exportPdfToolStripMenuItem = nullptr;
     QAction *exitToolStripMenuItem = nullptr;
     QAction *copyToolStripMenuItem = nullptr;
     QAction *pasteToolStripMenuItem = nullptr;
+    QAction *setKeyByPressingToolStripMenuItem = nullptr;
     QAction *helpToolStripMenuItem = nullptr;
     QAction *releaseNotesToolStripMenuItem = nullptr;
     QAction *aboutToolStripMenuItem = nullptr;

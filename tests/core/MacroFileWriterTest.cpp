@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 using namespace OstrelMacroTextMessageUtility;
 
@@ -121,6 +122,26 @@ TEST_P(Writer, WritesExactBytes)
     Document document;
     GetParam().edit(document);
     EXPECT_EQ(writeMacroFile(document), GetParam().bytes);
+}
+
+// The list of written records names exactly the records whose lines the file holds, in order.
+TEST_P(Writer, ListsTheRecordsItWrites)
+{
+    Document document;
+    GetParam().edit(document);
+    const std::string bytes = writeMacroFile(document);
+    std::vector<int> inFile;
+    for (std::size_t start = 0; start < bytes.size();) {
+        const std::size_t end = bytes.find("\r\n", start);
+        const std::string line = bytes.substr(start, end - start);
+        if (line.rfind("# <LABEL> ", 0) != 0)
+            inFile.push_back(std::stoi(line.substr(0, line.find(','))));
+        start = end + 2;
+    }
+    std::vector<int> listed;
+    for (const RecordLocation &location : writtenRecords(document))
+        listed.push_back(fileNumberOf(location));
+    EXPECT_EQ(listed, inFile);
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, Writer, testing::ValuesIn(kCases),

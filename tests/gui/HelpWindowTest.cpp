@@ -28,6 +28,9 @@ const QStringList kTopics {
     QStringLiteral("Entries that will not read back"),
     QStringLiteral("Keys and modifiers"),
     QStringLiteral("The macro file format"),
+    QStringLiteral("Setting a key by pressing it"),
+    QStringLiteral("Printing a key card"),
+    QStringLiteral("Opening a file by dropping it"),
     QStringLiteral("Copy and paste with spreadsheets"),
     QStringLiteral("Keyboard shortcuts"),
 };

@@ -48,7 +48,7 @@ done
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6help6 qt6-qpa-plugins libqt6sql6-sqlite; do
+for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6help6 libqt6printsupport6 qt6-qpa-plugins libqt6sql6-sqlite; do
     grep -Eq "(^|, )$package( |,|\$)" <<<"$depends" || fail "Depends lacks $package"
 done
 

@@ -1,0 +1,243 @@
+#include "KeyCaptureDialog.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace OstrelMacroTextMessageUtility {
+
+namespace {
+
+void setFlag(KeyCombination &combination, ModifierKey modifier, bool held)
+{
+    switch (modifier) {
+    case ModifierKey::Ctrl:
+        combination.ctrl = held;
+        break;
+    case ModifierKey::Alt:
+        combination.alt = held;
+        break;
+    case ModifierKey::Shift:
+        combination.shift = held;
+        break;
+    case ModifierKey::Gui:
+        combination.gui = held;
+        break;
+    }
+}
+
+// The modifiers Qt says are held; a modifier key's own press or release may not be in them yet.
+void addQtModifiers(KeyCombination &combination, Qt::KeyboardModifiers modifiers)
+{
+    combination.ctrl = combination.ctrl || modifiers.testFlag(Qt::ControlModifier);
+    combination.alt = combination.alt || modifiers.testFlag(Qt::AltModifier);
+    combination.shift = combination.shift || modifiers.testFlag(Qt::ShiftModifier);
+    combination.gui = combination.gui || modifiers.testFlag(Qt::MetaModifier);
+}
+
+QString words(const KeyCombination &combination)
+{
+    return QString::fromStdU16String(describeCombination(combination));
+}
+
+const QString kListeningNote = QStringLiteral(
+    "Listening: hold the modifiers, then press the key. The first key that is not Ctrl, Alt, "
+    "Shift or GUI completes the combination.");
+
+} // namespace
+
+KeyCaptureDialog::KeyCaptureDialog(const QString &entry, QWidget *parent)
+    : KeyCaptureDialog(entry, keySourceOf(QGuiApplication::platformName()), parent)
+{ }
+
+KeyCaptureDialog::KeyCaptureDialog(const QString &entry, KeySource source, QWidget *parent)
+    : QDialog(parent), m_source(source)
+{
+    setWindowTitle(QStringLiteral("Set Key by Pressing"));
+    setObjectName(QStringLiteral("keyCaptureDialog"));
+    m_prompt = new QLabel(QStringLiteral("Press the key combination for %1").arg(entry), this);
+    m_prompt->setObjectName(QStringLiteral("promptLabel"));
+    QFont bold = m_prompt->font();
+    bold.setBold(true);
+    m_prompt->setFont(bold);
+
+    m_heardLabel = new QLabel(this);
+    m_heardLabel->setObjectName(QStringLiteral("heardLabel"));
+    m_heardLabel->setFrameShape(QFrame::StyledPanel);
+    m_heardLabel->setAlignment(Qt::AlignCenter);
+    m_heardLabel->setMinimumHeight(48);
+    QFont large = m_heardLabel->font();
+    large.setPointSizeF(large.pointSizeF() * 1.5);
+    m_heardLabel->setFont(large);
+
+    m_note = new QLabel(this);
+    m_note->setObjectName(QStringLiteral("noteLabel"));
+    m_note->setWordWrap(true);
+
+    m_reserved = new QLabel(
+        QStringLiteral("Some keys never reach this window because the desktop keeps them for "
+                       "itself: Alt+F4 closes the window, Ctrl+Alt+Delete and Alt+Tab belong to "
+                       "the system, and on many desktops the GUI key pressed alone opens a menu. "
+                       "Caps Lock, Num Lock and Scroll Lock are not in the key list. For those, "
+                       "choose the key in the Key column and tick the modifiers by hand."),
+        this);
+    m_reserved->setObjectName(QStringLiteral("reservedLabel"));
+    m_reserved->setWordWrap(true);
+
+    m_use = new QPushButton(QStringLiteral("Use"), this);
+    m_use->setObjectName(QStringLiteral("useButton"));
+    m_tryAgain = new QPushButton(QStringLiteral("Try Again"), this);
+    m_tryAgain->setObjectName(QStringLiteral("tryAgainButton"));
+    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cancel->setObjectName(QStringLiteral("cancelButton"));
+    connect(m_use, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_tryAgain, &QPushButton::clicked, this, &KeyCaptureDialog::tryAgain);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    for (QPushButton *button : {m_use, m_tryAgain, m_cancel})
+        button->installEventFilter(this);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_use);
+    buttons->addWidget(m_tryAgain);
+    buttons->addWidget(m_cancel);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_prompt);
+    layout->addWidget(m_heardLabel);
+    layout->addWidget(m_note);
+    layout->addWidget(m_reserved);
+    layout->addLayout(buttons);
+    setMinimumWidth(460);
+
+    setFocusPolicy(Qt::StrongFocus);
+    setListening(true);
+}
+
+QString KeyCaptureDialog::entryName(TableId table, int number)
+{
+    return (table == TableId::Macros ? QStringLiteral("Macro %1")
+                                     : QStringLiteral("Text Message %1"))
+        .arg(number);
+}
+
+std::optional<KeyCombination> KeyCaptureDialog::combination() const
+{
+    if (m_listening)
+        return std::nullopt;
+    return m_heard;
+}
+
+void KeyCaptureDialog::tryAgain()
+{
+    setListening(true);
+}
+
+void KeyCaptureDialog::setListening(bool listening)
+{
+    m_listening = listening;
+    // While listening nothing but the dialog takes the keyboard, so Enter, Escape, Tab and Space
+    // are heard as keys; Cancel still answers the mouse.
+    for (QPushButton *button : {m_use, m_tryAgain, m_cancel}) {
+        button->setFocusPolicy(listening ? Qt::NoFocus : Qt::StrongFocus);
+        button->setAutoDefault(!listening);
+    }
+    m_use->setEnabled(!listening);
+    m_tryAgain->setEnabled(!listening);
+    m_use->setDefault(!listening);
+    if (listening) {
+        m_heard = KeyCombination {};
+        showHeard(kListeningNote);
+        setFocus(Qt::OtherFocusReason);
+    } else {
+        showHeard(QStringLiteral("Use this combination, or Try Again."));
+        m_use->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void KeyCaptureDialog::showHeard(const QString &note)
+{
+    const QString heard = words(m_heard);
+    if (m_listening)
+        m_heardLabel->setText(heard.isEmpty() ? QStringLiteral("…")
+                                              : heard + QStringLiteral(" + …"));
+    else
+        m_heardLabel->setText(heard);
+    m_note->setText(note);
+}
+
+void KeyCaptureDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (m_listening)
+        setFocus(Qt::OtherFocusReason);
+}
+
+bool KeyCaptureDialog::event(QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (m_listening) {
+        switch (type) {
+        case QEvent::ShortcutOverride:
+            // No shortcut, mnemonic or default button may take a key meant for the combination.
+            event->accept();
+            return true;
+        case QEvent::KeyPress:
+            keyPressed(*static_cast<QKeyEvent *>(event));
+            return true;
+        case QEvent::KeyRelease:
+            keyReleased(*static_cast<QKeyEvent *>(event));
+            return true;
+        case QEvent::WindowDeactivate:
+        case QEvent::FocusOut:
+            // Keys released elsewhere are never heard here.
+            m_heard = KeyCombination {};
+            showHeard(kListeningNote);
+            break;
+        default:
+            break;
+        }
+    }
+    return QDialog::event(event);
+}
+
+bool KeyCaptureDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    // The completing key, held a little long, must not press the button that has the focus then.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->isAutoRepeat())
+        return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+void KeyCaptureDialog::keyPressed(const QKeyEvent &event)
+{
+    const PressedKey pressed = pressedKeyOf(event, m_source);
+    addQtModifiers(m_heard, event.modifiers());
+    if (pressed.modifier) {
+        setFlag(m_heard, *pressed.modifier, true);
+        showHeard(kListeningNote);
+        return;
+    }
+    if (!pressed.keyCode) {
+        showHeard(pressed.lockKey
+                      ? QStringLiteral("Caps Lock, Num Lock and Scroll Lock are not in the key "
+                                       "list. Press another key.")
+                      : QStringLiteral("That key is not in the key list. Press another key."));
+        return;
+    }
+    m_heard.key = pressed.keyCode;
+    setListening(false);
+}
+
+void KeyCaptureDialog::keyReleased(const QKeyEvent &event)
+{
+    const PressedKey released = pressedKeyOf(event, m_source);
+    if (!released.modifier || event.isAutoRepeat())
+        return;
+    setFlag(m_heard, *released.modifier, false);
+    showHeard(kListeningNote);
+}
+
+} // namespace OstrelMacroTextMessageUtility

@@ -1,0 +1,242 @@
+#include "ModalAnswer.h"
+#include "PdfText.h"
+#include "ScriptedDialogs.h"
+
+#include "macrofile/MacroFileWriter.h"
+#include "ui/MyForm.h"
+
+#include <QDropEvent>
+#include <QMimeData>
+#include <QPrintPreviewDialog>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <memory>
+
+using namespace OstrelMacroTextMessageUtility;
+
+namespace {
+
+Document sampleDocument()
+{
+    Document document;
+    document.macrosDataTable.setLabel(2, u"CQ");
+    document.macrosDataTable.setFlag(2, Column::Ctrl, true);
+    document.macrosDataTable.setFlag(2, Column::Alt, true);
+    document.macrosDataTable.setKey(2, 0x3A);
+    document.macrosDataTable.setContent(2, u"CQ TEST");
+    document.textMessagesDataTable.setKey(9, 0x05);
+    document.textMessagesDataTable.setContent(9, u"QRZ?");
+    return document;
+}
+
+bool writeFile(const QString &path, const std::string &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly)
+        && file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size());
+}
+
+} // namespace
+
+// Dropping files on the main window, and File > Print... and Export as PDF...
+class DropAndExportTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void dropOfOneFileOpensItAsOpenDoes();
+    void dropOfAFileOpenCannotReadTellsAsOpenDoes();
+    void refusedDropsSayWhyAndChangeNothing_data();
+    void refusedDropsSayWhyAndChangeNothing();
+    void dragOfAddressesIsWelcomeAndOfTextIsNot();
+    void exportWritesTheCardOfTheOpenFile();
+    void exportThatFailsTellsAndWritesNothing();
+    void cancelledExportWritesNothing();
+    void printShowsThePreview();
+
+private:
+    bool drop(const QList<QUrl> &urls);
+
+    std::unique_ptr<ScriptedDialogs> m_dialogs;
+    std::unique_ptr<MyForm> m_form;
+    QTemporaryDir m_dir;
+};
+
+void DropAndExportTest::init()
+{
+    m_dialogs = std::make_unique<ScriptedDialogs>();
+    m_form = std::make_unique<MyForm>(m_dialogs.get());
+}
+
+void DropAndExportTest::cleanup()
+{
+    m_form.reset();
+    m_dialogs.reset();
+}
+
+bool DropAndExportTest::drop(const QList<QUrl> &urls)
+{
+    QMimeData data;
+    data.setUrls(urls);
+    // As a drag ends: the window welcomes the drag first, then takes the drop.
+    QDragEnterEvent enter(QPoint(20, 60), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    enter.setAccepted(false);
+    QApplication::sendEvent(m_form.get(), &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent event(QPointF(20, 60), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    event.setAccepted(false);
+    QApplication::sendEvent(m_form.get(), &event);
+    return event.isAccepted();
+}
+
+void DropAndExportTest::dropOfOneFileOpensItAsOpenDoes()
+{
+    const QString path = m_dir.filePath(QStringLiteral("dropped.txt"));
+    QVERIFY(writeFile(path, writeMacroFile(sampleDocument())));
+    m_form->document().macrosDataTable.setContent(40, u"replaced by the file");
+
+    QVERIFY(drop({QUrl::fromLocalFile(path)}));
+
+    MyForm opened(m_dialogs.get());
+    m_dialogs->openAnswers = QStringList {path};
+    opened.findChild<QAction *>(QStringLiteral("openToolStripMenuItem"))->trigger();
+    QVERIFY(m_form->document() == opened.document());
+    QCOMPARE(m_form->document().macrosDataTable.record(2).label, u"CQ");
+    QCOMPARE(m_form->statusBar()->currentMessage(), opened.statusBar()->currentMessage());
+    QCOMPARE(m_form->statusBar()->currentMessage(), QStringLiteral("Opened dropped.txt."));
+    QVERIFY(m_dialogs->errors.isEmpty());
+}
+
+void DropAndExportTest::dropOfAFileOpenCannotReadTellsAsOpenDoes()
+{
+    const QString missing = m_dir.filePath(QStringLiteral("gone.txt"));
+    m_form->document().macrosDataTable.setContent(0, u"kept");
+    const Document before = m_form->document();
+    drop({QUrl::fromLocalFile(missing)});
+    QVERIFY(m_form->document() == before);
+    QCOMPARE(m_dialogs->errors.size(), 1);
+
+    MyForm opened(m_dialogs.get());
+    m_dialogs->openAnswers = QStringList {missing};
+    opened.findChild<QAction *>(QStringLiteral("openToolStripMenuItem"))->trigger();
+    QCOMPARE(m_dialogs->errors.size(), 2);
+    QCOMPARE(m_dialogs->errors[0].title, m_dialogs->errors[1].title);
+    QCOMPARE(m_dialogs->errors[0].text, m_dialogs->errors[1].text);
+}
+
+void DropAndExportTest::refusedDropsSayWhyAndChangeNothing_data()
+{
+    QTest::addColumn<QList<QUrl>>("urls");
+    QTest::addColumn<QString>("says");
+    const QString a = m_dir.filePath(QStringLiteral("a.txt"));
+    const QString b = m_dir.filePath(QStringLiteral("b.txt"));
+    writeFile(a, writeMacroFile(sampleDocument()));
+    writeFile(b, writeMacroFile(sampleDocument()));
+    QTest::newRow("two files") << QList<QUrl> {QUrl::fromLocalFile(a), QUrl::fromLocalFile(b)}
+                               << QStringLiteral("2 files were dropped");
+    QTest::newRow("a folder") << QList<QUrl> {QUrl::fromLocalFile(m_dir.path())}
+                              << QStringLiteral("is a folder");
+    QTest::newRow("a web address")
+        << QList<QUrl> {QUrl(QStringLiteral("https://example.org/macros.txt"))}
+        << QStringLiteral("not a file on this computer");
+}
+
+void DropAndExportTest::refusedDropsSayWhyAndChangeNothing()
+{
+    QFETCH(QList<QUrl>, urls);
+    QFETCH(QString, says);
+    m_form->document().macrosDataTable.setContent(0, u"kept");
+    const Document before = m_form->document();
+    QVERIFY(!drop(urls));
+    QVERIFY(m_form->document() == before);
+    QVERIFY2(m_form->statusBar()->currentMessage().contains(says),
+             qPrintable(m_form->statusBar()->currentMessage()));
+    QVERIFY(m_dialogs->errors.isEmpty());
+    QVERIFY(m_dialogs->openQuestions.isEmpty());
+}
+
+void DropAndExportTest::dragOfAddressesIsWelcomeAndOfTextIsNot()
+{
+    QMimeData file;
+    file.setUrls({QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("x.txt")))});
+    QDragEnterEvent enterWithFile(QPoint(20, 60), Qt::CopyAction, &file, Qt::LeftButton,
+                                  Qt::NoModifier);
+    enterWithFile.setAccepted(false);
+    QApplication::sendEvent(m_form.get(), &enterWithFile);
+    QVERIFY(enterWithFile.isAccepted());
+    QMimeData text;
+    text.setText(QStringLiteral("1,0000013A,CQ"));
+    QDragEnterEvent enterWithText(QPoint(20, 60), Qt::CopyAction, &text, Qt::LeftButton,
+                                  Qt::NoModifier);
+    enterWithText.setAccepted(false);
+    QApplication::sendEvent(m_form.get(), &enterWithText);
+    QVERIFY(!enterWithText.isAccepted());
+}
+
+void DropAndExportTest::exportWritesTheCardOfTheOpenFile()
+{
+    if (!havePoppler())
+        QSKIP("pdftotext (poppler-utils) is needed to read the card back");
+    const QString opened = m_dir.filePath(QStringLiteral("contest.txt"));
+    QVERIFY(writeFile(opened, writeMacroFile(sampleDocument())));
+    m_dialogs->openAnswers = QStringList {opened};
+    m_form->findChild<QAction *>(QStringLiteral("openToolStripMenuItem"))->trigger();
+    const QString pdf = m_dir.filePath(QStringLiteral("card.pdf"));
+    m_dialogs->saveAnswers = QStringList {pdf};
+    m_form->findChild<QAction *>(QStringLiteral("exportPdfToolStripMenuItem"))->trigger();
+
+    QCOMPARE(m_dialogs->saveQuestions.size(), 1);
+    QCOMPARE(m_dialogs->saveQuestions[0].caption, QStringLiteral("Export as PDF"));
+    QCOMPARE(m_dialogs->saveQuestions[0].filter, QStringLiteral("PDF files (*.pdf)"));
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text
+        = popplerOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout")}, file.readAll());
+    for (const QString &shown :
+         {QStringLiteral("Key Card: contest.txt"), QStringLiteral("Ctrl + Alt + Keyboard F1"),
+          QStringLiteral("CQ TEST"), QStringLiteral("Keyboard b and B"), QStringLiteral("QRZ?")})
+        QVERIFY2(text.contains(shown), qPrintable(shown));
+    QCOMPARE(m_form->statusBar()->currentMessage(),
+             QStringLiteral("Exported the key card to card.pdf."));
+}
+
+void DropAndExportTest::exportThatFailsTellsAndWritesNothing()
+{
+    const QString pdf = m_dir.filePath(QStringLiteral("no such folder/card.pdf"));
+    m_dialogs->saveAnswers = QStringList {pdf};
+    m_form->findChild<QAction *>(QStringLiteral("exportPdfToolStripMenuItem"))->trigger();
+    QCOMPARE(m_dialogs->errors.size(), 1);
+    QCOMPARE(m_dialogs->errors[0].title, QStringLiteral("Export as PDF"));
+    QVERIFY(!QFile::exists(pdf));
+}
+
+void DropAndExportTest::cancelledExportWritesNothing()
+{
+    const QStringList before = QDir(m_dir.path()).entryList();
+    m_dialogs->saveAnswers = QStringList {QString()};
+    m_form->findChild<QAction *>(QStringLiteral("exportPdfToolStripMenuItem"))->trigger();
+    QCOMPARE(QDir(m_dir.path()).entryList(), before);
+    QVERIFY(m_dialogs->errors.isEmpty());
+}
+
+void DropAndExportTest::printShowsThePreview()
+{
+    *&m_form->document() = sampleDocument();
+    bool previewed = false;
+    answerNextModal<QPrintPreviewDialog>([&previewed](QPrintPreviewDialog *preview) {
+        previewed = preview->windowTitle() == QStringLiteral("Print Key Card");
+        preview->reject();
+    });
+    m_form->findChild<QAction *>(QStringLiteral("printToolStripMenuItem"))->trigger();
+    QVERIFY(previewed);
+}
+
+QTEST_MAIN(DropAndExportTest)
+#include "DropAndExportTest.moc"

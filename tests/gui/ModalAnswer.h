@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+// Answers the next modal dialog of type T once it is open: a command that runs exec() blocks the
+// test until then. A dialog the answer leaves open (a failed check) is rejected, and the wait
+// gives up after ten seconds, so neither can hang the test.
+template<typename T> void answerNextModal(std::function<void(T *)> answer)
+{
+    auto *timer = new QTimer(qApp);
+    auto waited = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, qApp, [timer, waited, answer] {
+        if (auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget())) {
+            timer->deleteLater();
+            timer->stop();
+            QPointer<T> open(dialog);
+            answer(dialog);
+            if (open && open->isVisible())
+                open->reject();
+        } else if (++*waited > 1000) {
+            timer->deleteLater();
+            timer->stop();
+        }
+    });
+    timer->start(10);
+}

@@ -1,0 +1,210 @@
+#include "ModalAnswer.h"
+#include "ScriptedDialogs.h"
+
+#include "ui/KeyCaptureDialog.h"
+#include "ui/MyForm.h"
+#include "ui/RecordGridView.h"
+#include "ui/RecordTableModel.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
+
+#include <memory>
+
+using namespace OstrelMacroTextMessageUtility;
+
+Q_DECLARE_METATYPE(TableId)
+
+namespace {
+
+void press(QWidget *to, int key, Qt::KeyboardModifiers held)
+{
+    QKeyEvent event(QEvent::KeyPress, key, held);
+    QApplication::sendEvent(to, &event);
+}
+
+void click(KeyCaptureDialog *dialog, const char *button)
+{
+    dialog->findChild<QPushButton *>(QString::fromLatin1(button))->click();
+}
+
+} // namespace
+
+// Edit > Set Key by Pressing (Ctrl+K) and the Key cell's context menu, on the offscreen platform
+// (which gives no scan codes, so keys are read from Qt's key codes).
+class SetKeyByPressingTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void usePressedCombinationSetsItAndKeepsNumLock_data();
+    void usePressedCombinationSetsItAndKeepsNumLock();
+    void escapeIsHeardAsAKey();
+    void cancelChangesNothing();
+    void withoutAFocusedGridItSaysWhatToDo();
+    void keyCellContextMenuOffersIt();
+
+private:
+    RecordGridView *grid(TableId table) const;
+
+    std::unique_ptr<ScriptedDialogs> m_dialogs;
+    std::unique_ptr<MyForm> m_form;
+};
+
+void SetKeyByPressingTest::init()
+{
+    m_dialogs = std::make_unique<ScriptedDialogs>();
+    m_form = std::make_unique<MyForm>(m_dialogs.get());
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+}
+
+void SetKeyByPressingTest::cleanup()
+{
+    m_form.reset();
+    m_dialogs.reset();
+}
+
+RecordGridView *SetKeyByPressingTest::grid(TableId table) const
+{
+    return m_form->findChild<RecordGridView *>(table == TableId::Macros
+                                                   ? QStringLiteral("macrosDataGridView")
+                                                   : QStringLiteral("textMessagesDataGridView"));
+}
+
+void SetKeyByPressingTest::usePressedCombinationSetsItAndKeepsNumLock_data()
+{
+    QTest::addColumn<TableId>("table");
+    QTest::addColumn<QString>("prompt");
+    QTest::newRow("macro 3") << TableId::Macros
+                             << QStringLiteral("Press the key combination for Macro 3");
+    QTest::newRow("text message 3")
+        << TableId::TextMessages << QStringLiteral("Press the key combination for Text Message 3");
+}
+
+void SetKeyByPressingTest::usePressedCombinationSetsItAndKeepsNumLock()
+{
+    QFETCH(TableId, table);
+    QFETCH(QString, prompt);
+    RecordTable &records = m_form->document().table(table);
+    records.setFlag(2, Column::Alt, true);
+    records.setFlag(2, Column::NumLock, true);
+    records.setKey(2, 0x04);
+    records.setContent(2, u"kept");
+    RecordGridView *view = grid(table);
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(2, int(Column::Content)));
+    QSignalSpy changed(view->model(), &QAbstractItemModel::dataChanged);
+
+    QString asked;
+    answerNextModal<KeyCaptureDialog>([&asked](KeyCaptureDialog *dialog) {
+        asked = dialog->findChild<QLabel *>(QStringLiteral("promptLabel"))->text();
+        press(dialog, Qt::Key_Control, Qt::NoModifier);
+        press(dialog, Qt::Key_Shift, Qt::ControlModifier);
+        press(dialog, Qt::Key_F5, Qt::ControlModifier | Qt::ShiftModifier);
+        click(dialog, "useButton");
+    });
+    QTest::keySequence(view, QKeySequence(Qt::CTRL | Qt::Key_K));
+
+    QCOMPARE(asked, prompt);
+    const Record &record = records.record(2);
+    QCOMPARE(record.ctrl, true);
+    QCOMPARE(record.alt, false);
+    QCOMPARE(record.shift, true);
+    QCOMPARE(record.gui, false);
+    QCOMPARE(record.numLock, true);
+    QCOMPARE(record.key, std::optional<std::uint8_t>(0x3E));
+    QCOMPARE(record.content, u"kept");
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(view->model()->index(2, int(Column::Key)).data().toString(),
+             QStringLiteral("Keyboard F5"));
+}
+
+void SetKeyByPressingTest::escapeIsHeardAsAKey()
+{
+    RecordGridView *view = grid(TableId::Macros);
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(0, int(Column::Key)));
+    answerNextModal<KeyCaptureDialog>([](KeyCaptureDialog *dialog) {
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        // Through the window, as the desktop delivers keys.
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_Escape);
+        QVERIFY(dialog->isVisible());
+        // The dialog now offers Use, which has the keyboard focus: Enter takes it.
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
+    });
+    m_form->findChild<QAction *>(QStringLiteral("setKeyByPressingToolStripMenuItem"))->trigger();
+    QCOMPARE(m_form->document().macrosDataTable.record(0).key, std::optional<std::uint8_t>(0x29));
+}
+
+void SetKeyByPressingTest::cancelChangesNothing()
+{
+    m_form->document().macrosDataTable.setKey(4, 0x3A);
+    m_form->document().macrosDataTable.setFlag(4, Column::Gui, true);
+    const Document before = m_form->document();
+    RecordGridView *view = grid(TableId::Macros);
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(4, int(Column::Label)));
+    QSignalSpy changed(view->model(), &QAbstractItemModel::dataChanged);
+    answerNextModal<KeyCaptureDialog>([](KeyCaptureDialog *dialog) {
+        press(dialog, Qt::Key_F9, Qt::AltModifier);
+        click(dialog, "cancelButton");
+    });
+    m_form->findChild<QAction *>(QStringLiteral("setKeyByPressingToolStripMenuItem"))->trigger();
+    QVERIFY(m_form->document() == before);
+    QCOMPARE(changed.count(), 0);
+}
+
+void SetKeyByPressingTest::withoutAFocusedGridItSaysWhatToDo()
+{
+    const Document before = m_form->document();
+    m_form->findChild<QStatusBar *>()->setFocus();
+    QVERIFY(!grid(TableId::Macros)->hasFocus() && !grid(TableId::TextMessages)->hasFocus());
+    m_form->findChild<QAction *>(QStringLiteral("setKeyByPressingToolStripMenuItem"))->trigger();
+    QVERIFY(m_form->statusBar()->currentMessage().contains(QStringLiteral("Click a cell")));
+    QVERIFY(m_form->document() == before);
+}
+
+void SetKeyByPressingTest::keyCellContextMenuOffersIt()
+{
+    RecordGridView *view = grid(TableId::TextMessages);
+    QAction *setKey
+        = m_form->findChild<QAction *>(QStringLiteral("setKeyByPressingToolStripMenuItem"));
+    const auto menuAt = [view](Column column) {
+        const QModelIndex cell = view->model()->index(7, int(column));
+        const QPoint inside = view->visualRect(cell).center();
+        QList<QAction *> offered;
+        bool shown = false;
+        QTimer::singleShot(0, view, [&offered, &shown] {
+            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+                shown = true;
+                offered = menu->actions();
+                menu->close();
+            }
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, inside,
+                                view->viewport()->mapToGlobal(inside));
+        QApplication::sendEvent(view->viewport(), &event);
+        QCoreApplication::processEvents();
+        return std::make_pair(shown, offered);
+    };
+    const auto [keyShown, keyOffered] = menuAt(Column::Key);
+    QVERIFY(keyShown);
+    QCOMPARE(keyOffered, QList<QAction *> {setKey});
+    QCOMPARE(view->currentIndex().row(), 7);
+    QCOMPARE(view->currentIndex().column(), int(Column::Key));
+    const auto [contentShown, contentOffered] = menuAt(Column::Content);
+    QVERIFY(!contentShown);
+}
+
+QTEST_MAIN(SetKeyByPressingTest)
+#include "SetKeyByPressingTest.moc"
