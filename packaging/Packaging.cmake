@@ -9,9 +9,11 @@ set(OMTMU_PACKAGE ostrel-macro-utility)
 set(OMTMU_ICON_DIR ${CMAKE_CURRENT_LIST_DIR}/icons)
 set(OMTMU_WINDOWS_DIR ${CMAKE_CURRENT_LIST_DIR}/windows)
 set(OMTMU_LINUX_DIR ${CMAKE_CURRENT_LIST_DIR}/linux)
-# Documents the program opens by bare file name; their builds leave them in the build's bin/.
+# Documents beside the program, which opens them by bare file name, and the sample macro file;
+# their builds leave them in the build's bin/.
 set(OMTMU_DOCUMENTS
     OstrelMacroTextMessageUtilityReleaseNotes.rtf
+    OstrelMacroTextMessageUtilitySample.txt
     OstrelMacroTextMessageUtility.qhc
     OstrelMacroTextMessageUtility.qch)
 

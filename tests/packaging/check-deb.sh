@@ -31,6 +31,7 @@ expected=(
     "$app/OstrelMacroTextMessageUtility"          # main window
     "$app/macrofile-tool"
     "$app/OstrelMacroTextMessageUtilityReleaseNotes.rtf" # Help menu: release notes
+    "$app/OstrelMacroTextMessageUtilitySample.txt"    # sample macro file, named in the manual
     "$app/OstrelMacroTextMessageUtility.qhc"      # Help menu: help collection
     "$app/OstrelMacroTextMessageUtility.qch"      # Help menu: help collection
     "usr/share/applications/$id.desktop"
