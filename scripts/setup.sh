@@ -16,6 +16,7 @@ test_packages=(
     clang-14 libclang-rt-14-dev
     dpkg-dev file desktop-file-utils appstream
     poppler-utils # pdftotext: the key card tests read the exported PDF
+    xvfb xauth optipng # scripts/screenshots.sh and its test
 )
 
 if [[ "${1:-}" == program ]]; then

@@ -1,0 +1,331 @@
+// Makes the pictures of the README, the manual and the metainfo from the program's real windows,
+// each in a fresh main window holding the sample macro file. Started by scripts/screenshots.sh
+// under Xvfb; run in the folder of the program, where the release notes, the help collection and
+// the sample file are.
+//
+// Usage: omtmu_screenshots OUTDIR    writes every picture as OUTDIR/<name>.png
+//        omtmu_screenshots --list    prints the names, one a line
+
+#include "macrofile/ReadBackCheck.h"
+#include "model/Record.h"
+#include "ui/AboutForm.h"
+#include "ui/HelpWindow.h"
+#include "ui/MyForm.h"
+#include "ui/ReleaseNotesForm.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QDropEvent>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QHelpEvent>
+#include <QImage>
+#include <QMimeData>
+#include <QPixmap>
+#include <QPrintPreviewWidget>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QToolTip>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <optional>
+
+using namespace OstrelMacroTextMessageUtility;
+
+namespace {
+
+const QString kSampleFile = QStringLiteral("OstrelMacroTextMessageUtilitySample.txt");
+const QString kManualPages
+    = QStringLiteral("qthelp://ambrel.ostrelmacrotextmessageutility.rev01/manual/");
+constexpr int kMargin = 8;
+
+void settle(int milliseconds = 300)
+{
+    QTest::qWait(milliseconds);
+}
+
+// A main window at the screen's corner, active, holding the sample file as a drop opens it.
+std::unique_ptr<MyForm> openSample()
+{
+    auto form = std::make_unique<MyForm>();
+    form->move(0, 0);
+    form->show();
+    form->activateWindow();
+    if (!QTest::qWaitForWindowActive(form.get()))
+        qWarning("the main window did not become active");
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(QFileInfo(kSampleFile).absoluteFilePath())});
+    // As a drag ends: the window welcomes the drag, then takes the drop.
+    QDragEnterEvent enter(QPoint(200, 200), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form.get(), &enter);
+    QDropEvent drop(QPointF(200, 200), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form.get(), &drop);
+    settle();
+    return form;
+}
+
+QTableView *grid(MyForm &form, const char *name)
+{
+    return form.findChild<QTableView *>(QString::fromLatin1(name));
+}
+
+// What the screen shows in that rectangle (in screen coordinates), popups and tooltips included.
+QImage screenRegion(QRect area)
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    area = area.intersected(screen->geometry());
+    return screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+}
+
+QRect onScreen(const QWidget *widget)
+{
+    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+}
+
+QRect cellOnScreen(const QTableView *view, const QModelIndex &index)
+{
+    return view->visualRect(index).translated(view->viewport()->mapToGlobal(QPoint(0, 0)));
+}
+
+// Runs `start`, which opens a modal dialog, and grabs the dialog once it is shown; then closes
+// it as Escape would. `prepare` may arrange the dialog before it is grabbed.
+QImage grabModal(const std::function<void()> &start,
+                 const std::function<void(QWidget *)> &prepare = {})
+{
+    QImage image;
+    QElapsedTimer waiting;
+    waiting.start();
+    auto *poll = new QTimer();
+    poll->setInterval(50);
+    QObject::connect(poll, &QTimer::timeout, [&] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog || !dialog->isVisible()) {
+            if (waiting.elapsed() > 10000) {
+                qWarning("no dialog was shown");
+                poll->stop();
+            }
+            return;
+        }
+        poll->stop();
+        if (prepare)
+            prepare(dialog);
+        settle(800);
+        image = dialog->grab().toImage();
+        if (auto *asDialog = qobject_cast<QDialog *>(dialog))
+            asDialog->reject();
+        else
+            dialog->close();
+    });
+    poll->start();
+    start();
+    delete poll;
+    return image;
+}
+
+QImage mainWindow()
+{
+    auto form = openSample();
+    return form->grab().toImage();
+}
+
+QImage keyPickList()
+{
+    auto form = openSample();
+    QTableView *macros = grid(*form, "macrosDataGridView");
+    const QModelIndex key = macros->model()->index(1, int(Column::Key));
+    macros->setFocus();
+    macros->setCurrentIndex(key);
+    macros->edit(key);
+    settle();
+    auto *list = macros->findChild<QComboBox *>();
+    if (!list)
+        return {};
+    list->showPopup();
+    settle(600);
+    const QRect cell = cellOnScreen(macros, key);
+    const QRect popup = onScreen(list->view()->window());
+    // The row's key, its label and flags to the left, and the open list below.
+    QRect area = cell.united(popup);
+    area.setLeft(onScreen(macros).left());
+    area.setTop(cell.top() - 2 * cell.height());
+    return screenRegion(area.adjusted(-kMargin, -kMargin, kMargin, kMargin));
+}
+
+QImage readBackWarning()
+{
+    auto form = openSample();
+    const std::vector<ReadBackProblem> problems = checkReadBack(form->document());
+    if (problems.empty())
+        return {};
+    const ReadBackProblem &problem = problems.front();
+    QTableView *view = grid(*form,
+                            problem.table == TableId::Macros ? "macrosDataGridView"
+                                                             : "textMessagesDataGridView");
+    const QModelIndex cell = view->model()->index(problem.position, int(problem.fields.front()));
+    view->scrollTo(cell);
+    settle();
+    // Hovering the cell: the grid shows the cell's own tooltip.
+    const QRect rect = view->visualRect(cell);
+    const QPoint hover = rect.topLeft() + QPoint(20, rect.height() / 2);
+    QHelpEvent help(QEvent::ToolTip, hover, view->viewport()->mapToGlobal(hover));
+    QApplication::sendEvent(view->viewport(), &help);
+    settle();
+    if (!QToolTip::isVisible()) {
+        QToolTip::showText(view->viewport()->mapToGlobal(hover),
+                           QString::fromStdU16String(problem.sentence), view->viewport());
+    }
+    settle(600);
+    QRect area = cellOnScreen(view, cell);
+    // The marked row with its neighbours, from the row numbers to a little of the marked cell.
+    area.setLeft(onScreen(view).left());
+    area.setWidth(std::min(area.width(), cellOnScreen(view, cell).left() + 200 - area.left()));
+    area.setTop(area.top() - 2 * rect.height());
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->inherits("QTipLabel"))
+            area = area.united(onScreen(window));
+    }
+    const QImage image = screenRegion(area.adjusted(-kMargin, -kMargin, kMargin, kMargin));
+    QToolTip::hideText();
+    return image;
+}
+
+QImage saveAsQuestion()
+{
+    auto form = openSample();
+    auto *saveAs = form->findChild<QAction *>(QStringLiteral("saveToolStripMenuItem"));
+    return grabModal([saveAs] { saveAs->trigger(); });
+}
+
+QImage exitQuestion()
+{
+    auto form = openSample();
+    QAbstractItemModel *macros = grid(*form, "macrosDataGridView")->model();
+    macros->setData(macros->index(0, int(Column::Label)), QStringLiteral("Mail"));
+    return grabModal([&form] { form->close(); });
+}
+
+QImage setKeyByPressing()
+{
+    auto form = openSample();
+    QTableView *macros = grid(*form, "macrosDataGridView");
+    macros->setFocus();
+    macros->setCurrentIndex(macros->model()->index(7, int(Column::Key)));
+    auto *setKey = form->findChild<QAction *>(QStringLiteral("setKeyByPressingToolStripMenuItem"));
+    return grabModal([setKey] { setKey->trigger(); });
+}
+
+QImage keyCardPreview()
+{
+    auto form = openSample();
+    auto *print = form->findChild<QAction *>(QStringLiteral("printToolStripMenuItem"));
+    return grabModal([print] { print->trigger(); },
+                     [](QWidget *preview) {
+                         preview->resize(860, 640);
+                         if (auto *pages = preview->findChild<QPrintPreviewWidget *>())
+                             pages->setZoomMode(QPrintPreviewWidget::FitToWidth);
+                     });
+}
+
+template<typename Window> QImage helpMenuWindow()
+{
+    auto form = openSample();
+    Window *window = Window::open();
+    if (!QTest::qWaitForWindowExposed(window))
+        return {};
+    settle();
+    const QImage image = window->grab().toImage();
+    window->close();
+    return image;
+}
+
+QImage helpWindow()
+{
+    auto form = openSample();
+    HelpWindow *help = HelpWindow::showFor(form.get());
+    help->resize(900, 620);
+    if (!QTest::qWaitForWindowExposed(help))
+        return {};
+    settle(1000);
+    help->showPage(QUrl(kManualPages + QStringLiteral("fileformat.html")));
+    settle(1000);
+    const QImage image = help->grab().toImage();
+    help->close();
+    return image;
+}
+
+struct Picture
+{
+    const char *name;
+    QImage (*make)();
+};
+
+const Picture kPictures[] = {
+    {"main-window", mainWindow},
+    {"key-pick-list", keyPickList},
+    {"read-back-warning", readBackWarning},
+    {"save-as-question", saveAsQuestion},
+    {"exit-question", exitQuestion},
+    {"set-key-by-pressing", setKeyByPressing},
+    {"key-card-preview", keyCardPreview},
+    {"release-notes", helpMenuWindow<ReleaseNotesForm>},
+    {"about", helpMenuWindow<AboutForm>},
+    {"help-window", helpWindow},
+};
+
+// Fusion with its own light palette and a font Debian ships, whatever the desktop prefers.
+void useFixedLook(QApplication &application)
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    QFont font(QStringLiteral("DejaVu Sans"), 9);
+    application.setFont(font);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc != 2) {
+        std::fputs("usage: omtmu_screenshots OUTDIR | --list\n", stderr);
+        return 2;
+    }
+    // The list needs no display.
+    if (std::strcmp(argv[1], "--list") == 0) {
+        for (const Picture &picture : kPictures)
+            std::printf("%s\n", picture.name);
+        return 0;
+    }
+    QApplication application(argc, argv);
+    useFixedLook(application);
+    if (!QFileInfo::exists(kSampleFile)) {
+        std::fprintf(stderr, "%s is not in the current folder\n", qPrintable(kSampleFile));
+        return 1;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    int failures = 0;
+    for (const Picture &picture : kPictures) {
+        const QImage image = picture.make();
+        const QString file
+            = out.filePath(QString::fromLatin1(picture.name) + QStringLiteral(".png"));
+        if (image.isNull() || !image.save(file)) {
+            std::fprintf(stderr, "could not make %s\n", qPrintable(file));
+            ++failures;
+            continue;
+        }
+        std::printf("%s %dx%d\n", qPrintable(file), image.width(), image.height());
+        std::fflush(stdout);
+    }
+    return failures ? 1 : 0;
+}
