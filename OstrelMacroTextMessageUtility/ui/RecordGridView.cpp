@@ -309,7 +309,9 @@ void RecordGridView::keyPressEvent(QKeyEvent *event)
         // Ctrl moves as far as the key goes, and still selects where it lands.
         const QModelIndex next = moveCursor(*action, modifiers);
         if (!next.isValid() || next == currentIndex()) {
-            event->ignore();
+            // Tab at either end leaves the grid; an arrow at the edge must not scroll the window.
+            const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+            event->setAccepted(!tab);
             return;
         }
         if (QApplication::focusWidget() != this
