@@ -27,7 +27,7 @@ std::u16string cellClipboardText(const Record &record, Column column)
     }
 }
 
-std::optional<std::u16string> copyCells(const RecordTable &table, std::span<const Cell> selection)
+std::optional<CopiedBlock> copiedBlock(const RecordTable &table, std::span<const Cell> selection)
 {
     const std::optional<CellRect> rect = boundingRect(selection);
     if (!rect)
@@ -37,15 +37,31 @@ std::optional<std::u16string> copyCells(const RecordTable &table, std::span<cons
         if (isValidCell(cell))
             selected[std::size_t(cell.row)][std::size_t(cell.column)] = true;
     }
-    std::u16string text;
+    CopiedBlock block;
     for (int row = rect->topLeft.row; row <= rect->bottomRight.row; ++row) {
-        if (row > rect->topLeft.row)
-            text += u"\r\n";
+        std::vector<std::u16string> &texts = block.emplace_back();
         for (int column = rect->topLeft.column; column <= rect->bottomRight.column; ++column) {
-            if (column > rect->topLeft.column)
+            texts.push_back(selected[std::size_t(row)][std::size_t(column)]
+                                ? cellClipboardText(table.record(row), Column(column))
+                                : std::u16string());
+        }
+    }
+    return block;
+}
+
+std::optional<std::u16string> copyCells(const RecordTable &table, std::span<const Cell> selection)
+{
+    const std::optional<CopiedBlock> block = copiedBlock(table, selection);
+    if (!block)
+        return std::nullopt;
+    std::u16string text;
+    for (std::size_t row = 0; row < block->size(); ++row) {
+        if (row > 0)
+            text += u"\r\n";
+        for (std::size_t column = 0; column < (*block)[row].size(); ++column) {
+            if (column > 0)
                 text += u'\t';
-            if (selected[std::size_t(row)][std::size_t(column)])
-                text += cellClipboardText(table.record(row), Column(column));
+            text += (*block)[row][column];
         }
     }
     return text;

@@ -150,6 +150,11 @@ PasteResult pasteCells(RecordTable &table, std::span<const Cell> selection,
     return result;
 }
 
+bool holdsCellBreaks(std::u16string_view text)
+{
+    return text.find_first_of(u"\t\r\n") != std::u16string_view::npos;
+}
+
 std::u16string describeRefusal(const PasteRefusal &refusal)
 {
     std::u16string text = describeField(refusal.field) + u" ";

@@ -49,6 +49,10 @@ struct PasteResult
 PasteResult pasteCells(RecordTable &table, std::span<const Cell> selection,
                        std::optional<std::u16string_view> text);
 
+// Whether a text holds a TAB, CR or LF: such a text is a block of cells for Paste, never the
+// text of one cell.
+bool holdsCellBreaks(std::u16string_view text);
+
 // One refusal for the user, e.g. Macros row 3, "Label" is longer than 9 characters.
 std::u16string describeRefusal(const PasteRefusal &refusal);
 

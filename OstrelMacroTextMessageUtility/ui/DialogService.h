@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -21,6 +22,10 @@ public:
                                     const QString &directory, const QString &filter)
         = 0;
     virtual void showError(QWidget *parent, const QString &title, const QString &text) = 0;
+    // A message with a list under it, one item a line, that the user can read through and copy.
+    virtual void showList(QWidget *parent, const QString &title, const QString &text,
+                          const QStringList &items)
+        = 0;
     virtual void beep() = 0;
 
     enum class SaveAnswer { Save, Discard, Cancel };
@@ -40,6 +45,8 @@ public:
     QString getSaveFileName(QWidget *parent, const QString &caption, const QString &directory,
                             const QString &filter) override;
     void showError(QWidget *parent, const QString &title, const QString &text) override;
+    void showList(QWidget *parent, const QString &title, const QString &text,
+                  const QStringList &items) override;
     void beep() override;
     SaveAnswer askToSave(QWidget *parent, const QString &title, const QString &text) override;
 };

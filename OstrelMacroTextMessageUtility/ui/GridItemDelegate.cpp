@@ -1,11 +1,12 @@
 #include "GridItemDelegate.h"
 
+#include "CellLineEdit.h"
 #include "FrozenColumnsOverlay.h"
 #include "RecordGridView.h"
 #include "RecordTableModel.h"
 
 #include <QApplication>
-#include <QLineEdit>
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace OstrelMacroTextMessageUtility {
@@ -13,11 +14,38 @@ namespace OstrelMacroTextMessageUtility {
 QWidget *GridItemDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                                         const QModelIndex &index) const
 {
-    QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
     const QVariant limit = index.data(RecordTableModel::MaxLengthRole);
-    if (auto *line = qobject_cast<QLineEdit *>(editor); line && limit.isValid())
-        line->setMaxLength(limit.toInt());
-    return editor;
+    if (!limit.isValid())
+        return QStyledItemDelegate::createEditor(parent, option, index);
+    auto *line = new CellLineEdit(parent);
+    line->setFrame(false);
+    line->setMaxLength(limit.toInt());
+    connect(line, &CellLineEdit::blockPasted, this,
+            [this, line, cell = QPersistentModelIndex(index)] {
+                auto *self = const_cast<GridItemDelegate *>(this);
+                // The block replaces the cell: what was typed so far is dropped, not stored first.
+                emit self->closeEditor(line, QAbstractItemDelegate::RevertModelCache);
+                if (cell.isValid())
+                    emit self->blockPasteRequested(cell);
+            });
+    return line;
+}
+
+bool GridItemDelegate::eventFilter(QObject *editor, QEvent *event)
+{
+    auto *line = qobject_cast<CellLineEdit *>(editor);
+    if (line && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            && (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier)) {
+            emit commitData(line);
+            emit closeEditor(line, QAbstractItemDelegate::NoHint);
+            emit editEnded(modifiers == Qt::ShiftModifier);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(editor, event);
 }
 
 void GridItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,

@@ -4,8 +4,9 @@
 
 namespace OstrelMacroTextMessageUtility {
 
-// The grids' default delegate: typing stops at the cell's limit, and frozen cells show the
-// keyboard focus of the grid they belong to.
+// The grids' default delegate: typing stops at the cell's limit, a pasted block of cells goes to
+// the grid instead of into the editor, Enter and Shift+Enter end an edit and move on, and frozen
+// cells show the keyboard focus of the grid they belong to.
 class GridItemDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -18,7 +19,14 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
 
+signals:
+    // An open editor was asked to paste a block of cells; it has closed without storing anything.
+    void blockPasteRequested(const QModelIndex &index);
+    // Enter (or Shift+Enter: up) stored an edit and closed its editor.
+    void editEnded(bool up);
+
 protected:
+    bool eventFilter(QObject *editor, QEvent *event) override;
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
 
 private:

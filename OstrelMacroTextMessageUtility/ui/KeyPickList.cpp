@@ -18,16 +18,31 @@ void KeyPickList::attachToOpenList()
 
 void KeyPickList::keyPressEvent(QKeyEvent *event)
 {
-    if (!search(event))
+    if (!clear(event) && !search(event))
         QComboBox::keyPressEvent(event);
 }
 
 bool KeyPickList::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != this && event->type() == QEvent::KeyPress
-        && search(static_cast<QKeyEvent *>(event)))
-        return true;
+    if (watched != this && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (clear(key) || search(key))
+            return true;
+    }
     return QComboBox::eventFilter(watched, event);
+}
+
+bool KeyPickList::clear(const QKeyEvent *event)
+{
+    if ((event->key() != Qt::Key_Delete && event->key() != Qt::Key_Backspace)
+        || (event->modifiers() & ~Qt::KeypadModifier))
+        return false;
+    m_cleared = true;
+    if (view()->isVisible())
+        hidePopup();
+    setCurrentIndex(-1);
+    emit cleared();
+    return true;
 }
 
 bool KeyPickList::search(const QKeyEvent *event)

@@ -7,13 +7,21 @@ namespace OstrelMacroTextMessageUtility {
 
 // A closed or open pick list that finds a key by the first letters of its name, spaces included
 // ("Keypad 5"), or of any word in it ("F1" finds "Keyboard F1"). Keys typed further apart than
-// the platform's keyboard input interval start a new search.
+// the platform's keyboard input interval start a new search. Delete or Backspace, closed or open,
+// chooses no key at all.
 class KeyPickList : public QComboBox
 {
+    Q_OBJECT
+
 public:
     explicit KeyPickList(QWidget *parent) : QComboBox(parent) { }
 
     void attachToOpenList();
+    // Delete or Backspace chose no key, rather than no name being chosen yet.
+    bool isCleared() const { return m_cleared; }
+
+signals:
+    void cleared();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -21,9 +29,11 @@ protected:
 
 private:
     bool search(const QKeyEvent *event);
+    bool clear(const QKeyEvent *event);
 
     QString m_typed;
     QElapsedTimer m_typing;
+    bool m_cleared = false;
 };
 
 } // namespace OstrelMacroTextMessageUtility

@@ -36,6 +36,11 @@ QWidget *KeyPickListDelegate::createEditor(QWidget *parent, const QStyleOptionVi
         emit self->commitData(combo);
         emit self->closeEditor(combo, QAbstractItemDelegate::NoHint);
     });
+    connect(combo, &KeyPickList::cleared, this, [this, combo] {
+        auto *self = const_cast<KeyPickListDelegate *>(this);
+        emit self->commitData(combo);
+        emit self->closeEditor(combo, QAbstractItemDelegate::NoHint);
+    });
     return combo;
 }
 
@@ -58,7 +63,14 @@ void KeyPickListDelegate::setModelData(QWidget *editor, QAbstractItemModel *mode
                                        const QModelIndex &index) const
 {
     auto *combo = qobject_cast<QComboBox *>(editor);
-    if (!combo || combo->currentIndex() < 0)
+    if (!combo)
+        return;
+    if (const auto *keys = qobject_cast<KeyPickList *>(combo); keys && keys->isCleared()) {
+        if (index.data(Qt::EditRole).isValid())
+            model->setData(index, QVariant(), Qt::EditRole);
+        return;
+    }
+    if (combo->currentIndex() < 0)
         return;
     const int code = keyCodeDropDown[std::size_t(combo->currentIndex())].code;
     if (index.data(Qt::EditRole) != QVariant(code))

@@ -17,7 +17,9 @@
 #include "RecordTableModel.h"
 #include "ReleaseNotesForm.h"
 #include "ReplaceDocumentCommand.h"
+#include "clipboard/CellClear.h"
 #include "clipboard/CellCopy.h"
+#include "clipboard/CellCopyHtml.h"
 #include "clipboard/CellPaste.h"
 #include "fileio/AtomicSave.h"
 #include "fileio/MacroFileOpen.h"
@@ -42,6 +44,8 @@
 #include <QPrinter>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QToolButton>
+#include <QUndoStack>
 
 #include <vector>
 
@@ -182,6 +186,17 @@ void MyForm::InitializeComponent()
     scrollArea->setWidget(content);
     setCentralWidget(scrollArea);
     statusBar()->setObjectName(QStringLiteral("statusBar"));
+    m_refusalDetails = new QToolButton(statusBar());
+    m_refusalDetails->setObjectName(QStringLiteral("refusalDetailsButton"));
+    m_refusalDetails->setText(QStringLiteral("Details..."));
+    m_refusalDetails->setAutoRaise(true);
+    m_refusalDetails->hide();
+    statusBar()->addPermanentWidget(m_refusalDetails);
+    connect(m_refusalDetails, &QToolButton::clicked, this, &MyForm::showPasteRefusals);
+    // The button belongs to the Paste message: any other message, or none, hides it.
+    connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString &message) {
+        m_refusalDetails->setVisible(!m_refusals.isEmpty() && message == m_refusalMessage);
+    });
     setWindowTitle(QStringLiteral("Ostrel Macro and Text Message Utility Revision 0.1"));
     setWindowIcon(programIcon());
     setCursor(Qt::IBeamCursor);
@@ -230,6 +245,9 @@ void MyForm::MyInitializeComponent()
     connect(m_history, &DocumentHistory::stepRevisited, this, [this](const DocumentStep &step) {
         showChangedCells(step, {macrosDataGridView, textMessagesDataGridView});
     });
+    // A change of the document makes what the status bar said about an earlier command stale;
+    // commands with news of their own say it after their step.
+    connect(m_history->stack(), &QUndoStack::indexChanged, statusBar(), &QStatusBar::clearMessage);
 }
 
 // The pick list of both "Key" columns: the 150 entries of the key table, read in place.
@@ -261,6 +279,14 @@ void MyForm::InitializeDataGridViewDataSources()
         grid->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(grid, &QWidget::customContextMenuRequested, this,
                 [this, grid = grid](const QPoint &position) { showKeyCellMenu(grid, position); });
+        connect(grid, &RecordGridView::blockPasteRequested, this,
+                [this, grid = grid](const QModelIndex &index) {
+                    const Cell cell {index.row(), index.column()};
+                    selectBlock(*grid, {cell, cell});
+                    pasteInto(grid, {cell});
+                });
+        connect(grid, &RecordGridView::clearRequested, this,
+                [this, grid = grid] { clearSelectedCells(grid); });
     }
 }
 
@@ -411,12 +437,19 @@ void MyForm::menuEditCopy_Click()
         return;
     }
     const auto *model = static_cast<const RecordTableModel *>(grid->model());
-    const std::optional<std::u16string> text = copyCells(model->table(), selectedCells(grid));
+    const std::vector<Cell> cells = selectedCells(grid);
+    const std::optional<std::u16string> text = copyCells(model->table(), cells);
     if (!text) {
         m_dialogs->beep();
         return;
     }
-    QGuiApplication::clipboard()->setText(QString::fromStdU16String(*text));
+    // Spreadsheets take the HTML table cell for cell, as text; everything else the plain text.
+    auto *data = new QMimeData;
+    data->setText(QString::fromStdU16String(*text));
+    if (const std::optional<std::u16string> html = copyCellsAsHtml(model->table(), cells))
+        data->setHtml(QString::fromStdU16String(*html));
+    QGuiApplication::clipboard()->setMimeData(data);
+    statusBar()->clearMessage();
 }
 
 void MyForm::menuEditPaste_Click()
@@ -426,25 +459,55 @@ void MyForm::menuEditPaste_Click()
         statusBar()->showMessage(QStringLiteral("Select the cells to paste into first"));
         return;
     }
+    pasteInto(grid, selectedCells(grid));
+}
+
+void MyForm::pasteInto(RecordGridView *grid, const std::vector<Cell> &cells)
+{
     auto *model = static_cast<RecordTableModel *>(grid->model());
     std::optional<std::u16string> text;
     if (const QMimeData *data = QGuiApplication::clipboard()->mimeData(); data && data->hasText())
         text = data->text().toStdU16String();
     // Pasted beside the table first: the step holds the written block before and after.
     RecordTable pasted = model->table();
-    const PasteResult result
-        = pasteCells(pasted, selectedCells(grid),
-                     text ? std::optional<std::u16string_view>(*text) : std::nullopt);
+    const PasteResult result = pasteCells(
+        pasted, cells, text ? std::optional<std::u16string_view>(*text) : std::nullopt);
     if (result.written) {
         m_history->push(std::make_unique<FieldBlockCommand>(
             *model, takeFields(model->table(), *result.written),
             takeFields(pasted, *result.written), QStringLiteral("Paste")));
     }
-    const QString message = QString::fromStdU16String(pasteStatusMessage(result));
-    if (message.isEmpty())
+    m_refusals.clear();
+    for (const PasteRefusal &refusal : result.refusals)
+        m_refusals.append(QString::fromStdU16String(describeRefusal(refusal)));
+    m_refusalMessage = QString::fromStdU16String(pasteStatusMessage(result));
+    if (m_refusalMessage.isEmpty())
         statusBar()->clearMessage();
     else
-        statusBar()->showMessage(message);
+        statusBar()->showMessage(m_refusalMessage);
+}
+
+void MyForm::showPasteRefusals()
+{
+    if (m_refusals.isEmpty())
+        return;
+    m_dialogs->showList(this, QStringLiteral("Refused Pasted Values"),
+                        QStringLiteral("These pasted values were refused; their cells kept what "
+                                       "they held:"),
+                        m_refusals);
+}
+
+void MyForm::clearSelectedCells(RecordGridView *grid)
+{
+    auto *model = static_cast<RecordTableModel *>(grid->model());
+    RecordTable cleared = model->table();
+    const std::optional<CellRect> area = clearCells(cleared, selectedCells(grid));
+    if (!area)
+        return;
+    m_history->push(std::make_unique<FieldBlockCommand>(*model, takeFields(model->table(), *area),
+                                                        takeFields(cleared, *area),
+                                                        QStringLiteral("Clear")));
+    statusBar()->clearMessage();
 }
 
 RecordGridView *MyForm::focusedGrid() const

@@ -2,14 +2,17 @@
 
 #include "SaveAsStart.h"
 
+#include "clipboard/CellSelection.h"
 #include "model/Document.h"
 
 #include <QMainWindow>
 
 #include <memory>
+#include <vector>
 
 class QAction;
 class QLabel;
+class QToolButton;
 class QAbstractItemModel;
 class QScrollArea;
 
@@ -79,6 +82,12 @@ private:
     // The grid that has the keyboard focus, its editors and frozen columns included.
     RecordGridView *focusedGrid() const;
     void showKeyCellMenu(RecordGridView *grid, const QPoint &position);
+    // Paste's work on one grid, starting at the top-left of the cells; also for a block pasted
+    // into an open cell editor.
+    void pasteInto(RecordGridView *grid, const std::vector<Cell> &cells);
+    // Delete: the grid's selected cells lose their values, as one step.
+    void clearSelectedCells(RecordGridView *grid);
+    void showPasteRefusals();
     void setKeyCombination(RecordTableModel &model, int row, const KeyCombination &combination);
 
     std::unique_ptr<DialogService> m_ownDialogs;
@@ -88,6 +97,11 @@ private:
     SaveAsStart m_saveAsStart;
     // The file last opened or saved, named on the key card; empty after New.
     QString m_fileName;
+    // Every piece the last Paste refused, shown by the status bar's Details button while that
+    // Paste's message is in view.
+    QString m_refusalMessage;
+    QStringList m_refusals;
+    QToolButton *m_refusalDetails = nullptr;
 
     QAbstractItemModel *keysDataTable = nullptr;
     RecordTableModel *macrosTableModel = nullptr;

@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QScrollBar>
 
+#include <optional>
+
 namespace OstrelMacroTextMessageUtility {
 
 namespace {
@@ -62,7 +64,9 @@ RecordGridView::RecordGridView(QWidget *parent) : QTableView(parent)
     setTabKeyNavigation(true);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     verticalHeader()->setFixedWidth(GridDesign::rowHeaderWidth);
-    setItemDelegate(new GridItemDelegate(this));
+    auto *delegate = new GridItemDelegate(this);
+    setItemDelegate(delegate);
+    watchDelegate(delegate);
 
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column) {
         if (column < frozenColumnCount)
@@ -84,7 +88,9 @@ void RecordGridView::showFrozenColumnsOverlay()
     m_frozen = new FrozenColumnsOverlay(this);
     setUpRows(m_frozen);
     // Each view its own delegate: a delegate's commit and close signals go to every view using it.
-    m_frozen->setItemDelegate(new GridItemDelegate(m_frozen));
+    auto *frozenDelegate = new GridItemDelegate(m_frozen);
+    m_frozen->setItemDelegate(frozenDelegate);
+    watchDelegate(frozenDelegate);
     m_frozen->setFocusPolicy(Qt::NoFocus);
     m_frozen->setTabKeyNavigation(false);
     m_frozen->verticalHeader()->hide();
@@ -277,14 +283,115 @@ void RecordGridView::keyPressEvent(QKeyEvent *event)
         event->ignore();
         return;
     }
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     // Ctrl+Tab and Ctrl+Shift+Tab leave the grid for the next or previous control.
     if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
-        && (event->modifiers() & Qt::ControlModifier)) {
-        const bool next = event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier);
+        && (modifiers & Qt::ControlModifier)) {
+        const bool next = event->key() == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier);
         QAbstractScrollArea::focusNextPrevChild(next);
         return;
     }
+    const bool plain = modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier;
+    if (state() != EditingState && plain
+        && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        moveAfterEnter(modifiers == Qt::ShiftModifier);
+        event->accept();
+        return;
+    }
+    if (state() != EditingState && modifiers == Qt::NoModifier
+        && (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace)) {
+        emit clearRequested();
+        event->accept();
+        return;
+    }
+    const std::optional<CursorAction> action = navigationOf(event->key());
+    if (action && !(modifiers & (Qt::AltModifier | Qt::MetaModifier)) && model()) {
+        // Ctrl moves as far as the key goes, and still selects where it lands.
+        const QModelIndex next = moveCursor(*action, modifiers);
+        if (!next.isValid() || next == currentIndex()) {
+            // Tab at either end leaves the grid; an arrow at the edge must not scroll the window.
+            const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+            event->setAccepted(!tab);
+            return;
+        }
+        if (QApplication::focusWidget() != this
+            && QApplication::focusWidget() == indexWidget(currentIndex()))
+            setFocus();
+        // Shift+Tab is Backtab with Shift held: a move, not an extension.
+        moveTo(next, (modifiers & Qt::ShiftModifier) && event->key() != Qt::Key_Backtab);
+        event->accept();
+        return;
+    }
     QTableView::keyPressEvent(event);
+}
+
+std::optional<QAbstractItemView::CursorAction> RecordGridView::navigationOf(int key)
+{
+    switch (key) {
+    case Qt::Key_Up:
+        return MoveUp;
+    case Qt::Key_Down:
+        return MoveDown;
+    case Qt::Key_Left:
+        return MoveLeft;
+    case Qt::Key_Right:
+        return MoveRight;
+    case Qt::Key_Home:
+        return MoveHome;
+    case Qt::Key_End:
+        return MoveEnd;
+    case Qt::Key_PageUp:
+        return MovePageUp;
+    case Qt::Key_PageDown:
+        return MovePageDown;
+    case Qt::Key_Tab:
+        return MoveNext;
+    case Qt::Key_Backtab:
+        return MovePrevious;
+    default:
+        return std::nullopt;
+    }
+}
+
+void RecordGridView::moveTo(const QModelIndex &cell, bool extend)
+{
+    QItemSelectionModel *selection = selectionModel();
+    if (!extend || !m_anchor.isValid() || m_anchor.model() != model()) {
+        selection->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
+        return;
+    }
+    const QModelIndex topLeft = model()->index(std::min(m_anchor.row(), cell.row()),
+                                               std::min(m_anchor.column(), cell.column()));
+    const QModelIndex bottomRight = model()->index(std::max(m_anchor.row(), cell.row()),
+                                                   std::max(m_anchor.column(), cell.column()));
+    m_extending = true;
+    selection->setCurrentIndex(cell, QItemSelectionModel::NoUpdate);
+    m_extending = false;
+    selection->select(QItemSelection(topLeft, bottomRight), QItemSelectionModel::ClearAndSelect);
+}
+
+void RecordGridView::moveAfterEnter(bool up)
+{
+    const QModelIndex next = moveCursor(up ? MoveUp : MoveDown, Qt::NoModifier);
+    if (next.isValid())
+        moveTo(next, false);
+}
+
+void RecordGridView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (!m_extending)
+        m_anchor = current;
+}
+
+void RecordGridView::watchDelegate(QAbstractItemDelegate *delegate)
+{
+    auto *cells = qobject_cast<GridItemDelegate *>(delegate);
+    if (!cells)
+        return;
+    connect(cells, &GridItemDelegate::blockPasteRequested, this,
+            &RecordGridView::blockPasteRequested);
+    connect(cells, &GridItemDelegate::editEnded, this, &RecordGridView::moveAfterEnter);
 }
 
 bool RecordGridView::atEdgeCell(bool next) const

@@ -3,6 +3,8 @@
 #include <QAbstractItemDelegate>
 #include <QTableView>
 
+#include <optional>
+
 namespace OstrelMacroTextMessageUtility {
 
 class FrozenColumnsOverlay;
@@ -18,6 +20,10 @@ class FrozenColumnsOverlay;
 // drift apart is handled here: hidden columns after a model reset, edits of a frozen cell started
 // from the grid or open when the overlay appears, and keyboard moves that would leave the current
 // cell under the overlay.
+//
+// The keyboard works as in a spreadsheet: every move selects the cell it goes to, Shift extends the
+// selection from the anchor, Enter and Shift+Enter move down and up (after storing an edit), and
+// Delete or Backspace asks for the selected cells to be cleared.
 class RecordGridView : public QTableView
 {
     Q_OBJECT
@@ -39,6 +45,10 @@ public:
 signals:
     // A mouse button went down anywhere in the grid: cells, headers or frozen columns.
     void mouseClicked();
+    // An open editor was asked to paste a block of cells at its cell; it has closed unstored.
+    void blockPasteRequested(const QModelIndex &index);
+    // Delete or Backspace with no editor open: the selected cells are to be cleared.
+    void clearRequested();
 
 protected:
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
@@ -48,6 +58,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void updateGeometries() override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 
 private:
     friend class FrozenColumnsOverlay;
@@ -61,9 +72,18 @@ private:
     void updateFrozenGeometry();
     int frozenWidth() const;
     bool atEdgeCell(bool next) const;
+    void watchDelegate(QAbstractItemDelegate *delegate);
+    static std::optional<CursorAction> navigationOf(int key);
+    // Makes the cell current and the only one selected, or with extend the block from the anchor
+    // to it.
+    void moveTo(const QModelIndex &cell, bool extend);
+    void moveAfterEnter(bool up);
 
     FrozenColumnsOverlay *m_frozen = nullptr;
     QList<QMetaObject::Connection> m_modelConnections;
+    // Where Shift+move extends from: the last cell made current other than by extending.
+    QPersistentModelIndex m_anchor;
+    bool m_extending = false;
 };
 
 } // namespace OstrelMacroTextMessageUtility

@@ -39,6 +39,7 @@ public:
     {
         qFatal("unexpected error: %s", qPrintable(text));
     }
+    void showList(QWidget *, const QString &, const QString &, const QStringList &) override { }
     void beep() override { }
     SaveAnswer askToSave(QWidget *, const QString &, const QString &) override
     {

@@ -2,6 +2,7 @@
 #include "ScriptedDialogs.h"
 
 #include "clipboard/CellCopy.h"
+#include "clipboard/CellCopyHtml.h"
 #include "clipboard/CellPaste.h"
 #include "ui/MyForm.h"
 #include "ui/RecordGridView.h"
@@ -13,6 +14,7 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
+#include <QToolButton>
 
 using namespace OstrelMacroTextMessageUtility;
 
@@ -37,6 +39,10 @@ private slots:
     void pasteRightAfterStartLandsInTheFirstCell();
     void withoutSelectionTheStatusBarSaysSo_data();
     void withoutSelectionTheStatusBarSaysSo();
+    void copyGivesTheTextAndAnHtmlTable();
+    void everyRefusedPieceIsListedOnRequest();
+    void aLaterCommandReplacesTheRefusalMessage_data();
+    void aLaterCommandReplacesTheRefusalMessage();
 
 private:
     RecordGridView *grid(TableId table) const;
@@ -284,6 +290,99 @@ void EditMenuTest::withoutSelectionTheStatusBarSaysSo()
     m_form->findChild<QAction *>(action)->trigger();
     QCOMPARE(m_form->statusBar()->currentMessage(), message);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("clipboard before"));
+}
+
+void EditMenuTest::copyGivesTheTextAndAnHtmlTable()
+{
+    RecordTable &macros = m_form->document().macrosDataTable;
+    macros.setContent(4, u"\"q\"");
+    macros.setContent(5, u"=1+1 & <b>");
+    macros.setLabel(5, u"0012");
+    RecordGridView *view = grid(TableId::Macros);
+    select(view, {{4, 1}, {5, 8}});
+    view->selectionModel()->select(
+        QItemSelection(view->model()->index(4, 1), view->model()->index(5, 8)),
+        QItemSelectionModel::Select);
+
+    m_form->findChild<QAction *>(QStringLiteral("copyToolStripMenuItem"))->trigger();
+
+    const QMimeData *data = QApplication::clipboard()->mimeData();
+    QVERIFY(data->hasText());
+    QVERIFY(data->hasHtml());
+    const std::vector<Cell> cells = selection(view);
+    QCOMPARE(data->text(), QString::fromStdU16String(*copyCells(macros, cells)));
+    QCOMPARE(data->text(), QStringLiteral("\t\t\t\t\t\t\t\"q\"\r\n0012\t\t\t\t\t\t\t=1+1 & <b>"));
+    QCOMPARE(data->html(), QString::fromStdU16String(*copyCellsAsHtml(macros, cells)));
+}
+
+void EditMenuTest::everyRefusedPieceIsListedOnRequest()
+{
+    RecordGridView *view = grid(TableId::Macros);
+    select(view, {{0, 1}});
+    const QString text
+        = QStringLiteral("0123456789\tmaybe\r\nok\tyes\r\nlabel\t\t\t\t\t\tNo Such Key");
+    QApplication::clipboard()->setText(text);
+    auto *details = m_form->findChild<QToolButton *>(QStringLiteral("refusalDetailsButton"));
+    QVERIFY(details);
+    QVERIFY(!details->isVisible());
+
+    m_form->findChild<QAction *>(QStringLiteral("pasteToolStripMenuItem"))->trigger();
+    QVERIFY(details->isVisible());
+    QVERIFY(m_dialogs->lists.isEmpty());
+    QTest::mouseClick(details, Qt::LeftButton);
+
+    Document expected;
+    const std::vector<Cell> anchor {{0, 1}};
+    const PasteResult result
+        = pasteCells(expected.macrosDataTable, anchor, std::u16string_view(text.toStdU16String()));
+    QStringList described;
+    for (const PasteRefusal &refusal : result.refusals)
+        described << QString::fromStdU16String(describeRefusal(refusal));
+    QCOMPARE(described.size(), 4);
+    QCOMPARE(m_dialogs->lists.size(), 1);
+    QCOMPARE(m_dialogs->lists[0].items, described);
+}
+
+void EditMenuTest::aLaterCommandReplacesTheRefusalMessage_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("copy") << QStringLiteral("copy");
+    QTest::newRow("an edit") << QStringLiteral("edit");
+    QTest::newRow("a paste without refusals") << QStringLiteral("paste");
+    QTest::newRow("clear") << QStringLiteral("clear");
+}
+
+void EditMenuTest::aLaterCommandReplacesTheRefusalMessage()
+{
+    QFETCH(QString, command);
+    RecordGridView *view = grid(TableId::Macros);
+    select(view, {{0, 2}});
+    QApplication::clipboard()->setText(QStringLiteral("maybe"));
+    m_form->findChild<QAction *>(QStringLiteral("pasteToolStripMenuItem"))->trigger();
+    QVERIFY(!m_form->statusBar()->currentMessage().isEmpty());
+    auto *details = m_form->findChild<QToolButton *>(QStringLiteral("refusalDetailsButton"));
+    QVERIFY(details->isVisible());
+
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(3, int(Column::Label)));
+    if (command == QLatin1String("copy")) {
+        QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    } else if (command == QLatin1String("edit")) {
+        QTest::keyClick(view, Qt::Key_A);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(m_form->document().macrosDataTable.record(3).label, u"a");
+    } else if (command == QLatin1String("paste")) {
+        QApplication::clipboard()->setText(QStringLiteral("fine"));
+        QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(m_form->document().macrosDataTable.record(3).label, u"fine");
+    } else {
+        m_form->document().macrosDataTable.setLabel(3, u"gone");
+        QTest::keyClick(view, Qt::Key_Delete);
+        QCOMPARE(m_form->document().macrosDataTable.record(3).label, u"");
+    }
+
+    QCOMPARE(m_form->statusBar()->currentMessage(), QString());
+    QVERIFY(!details->isVisible());
 }
 
 QTEST_MAIN(EditMenuTest)

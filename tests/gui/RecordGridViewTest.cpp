@@ -64,6 +64,8 @@ private slots:
     void keyPickListFindsANameByTyping_data();
     void keyPickListFindsANameByTyping();
     void keyPickListShowsACodeWithoutEntryAndKeepsIt();
+    void deleteInTheKeyPickListUnsetsTheKey_data();
+    void deleteInTheKeyPickListUnsetsTheKey();
     void tabLeavesAFrozenEditorForTheNextColumn();
 
     // The frozen columns.
@@ -268,6 +270,10 @@ void RecordGridViewTest::keyPickListFindsANameByTyping_data()
                                   << QStringLiteral("Keyboard F11") << 0x44;
     QTest::newRow("in the open list")
         << QStringLiteral("Keyboard Home") << true << QStringLiteral("Keyboard Home") << 0x4A;
+    QTest::newRow("a later word in the open list")
+        << QStringLiteral("F1") << true << QStringLiteral("Keyboard F1") << 0x3A;
+    QTest::newRow("a later word with a digit in the open list")
+        << QStringLiteral("F12") << true << QStringLiteral("Keyboard F12") << 0x45;
 }
 
 void RecordGridViewTest::keyPickListFindsANameByTyping()
@@ -315,6 +321,39 @@ void RecordGridViewTest::keyPickListShowsACodeWithoutEntryAndKeepsIt()
     QTest::keyClick(combo, Qt::Key_Return); // nothing chosen: nothing changes
     QTRY_VERIFY(!grid->indexWidget(key));
     QCOMPARE(m_form->document().macrosDataTable.record(20).key, std::uint8_t(0x39));
+}
+
+void RecordGridViewTest::deleteInTheKeyPickListUnsetsTheKey_data()
+{
+    QTest::addColumn<bool>("openList");
+    QTest::addColumn<int>("key");
+    QTest::newRow("closed, Delete") << false << int(Qt::Key_Delete);
+    QTest::newRow("open, Delete") << true << int(Qt::Key_Delete);
+    QTest::newRow("closed, Backspace") << false << int(Qt::Key_Backspace);
+}
+
+void RecordGridViewTest::deleteInTheKeyPickListUnsetsTheKey()
+{
+    QFETCH(bool, openList);
+    QFETCH(int, key);
+    m_form->document().macrosDataTable.setKey(14, 0x3A);
+    RecordGridView *grid = macrosGrid();
+    grid->setFocus();
+    const QModelIndex cell = grid->model()->index(14, int(Column::Key));
+    grid->setCurrentIndex(cell);
+    QTest::keyClick(grid, Qt::Key_F2);
+    auto *combo = qobject_cast<QComboBox *>(grid->indexWidget(cell));
+    QVERIFY(combo);
+    QWidget *target = combo;
+    if (openList) {
+        QTest::keyClick(combo, Qt::Key_Down, Qt::AltModifier);
+        QTRY_VERIFY(combo->view()->isVisible());
+        target = combo->view();
+    }
+    QTest::keyClick(target, Qt::Key(key));
+    QTRY_VERIFY(!grid->indexWidget(cell));
+    QCOMPARE(m_form->document().macrosDataTable.record(14).key, std::nullopt);
+    QCOMPARE(cell.data().toString(), QString());
 }
 
 void RecordGridViewTest::tabLeavesAFrozenEditorForTheNextColumn()

@@ -28,6 +28,13 @@ public:
     QList<FileQuestion> openQuestions;
     QList<FileQuestion> saveQuestions;
     QList<Message> errors;
+    struct ListShown
+    {
+        QString title;
+        QString text;
+        QStringList items;
+    };
+    QList<ListShown> lists;
     int beeps = 0;
     QList<SaveAnswer> saveChangesAnswers; // taken from the front; Cancel when none is left
     QList<Message> saveChangesQuestions;
@@ -47,6 +54,11 @@ public:
     void showError(QWidget *, const QString &title, const QString &text) override
     {
         errors.append({title, text});
+    }
+    void showList(QWidget *, const QString &title, const QString &text,
+                  const QStringList &items) override
+    {
+        lists.append({title, text, items});
     }
     void beep() override { ++beeps; }
     SaveAnswer askToSave(QWidget *, const QString &title, const QString &text) override
