@@ -5,6 +5,9 @@
 
 #include "model/KeyTable.h"
 
+#include <QBrush>
+#include <QGuiApplication>
+#include <QPalette>
 #include <QUndoStack>
 
 namespace OstrelMacroTextMessageUtility {
@@ -48,6 +51,14 @@ QVariant RecordTableModel::data(const QModelIndex &index, int role) const
 {
     if (!isCell(*this, index))
         return {};
+    if (role == Qt::ToolTipRole || role == Qt::BackgroundRole || role == ReadBackRole) {
+        const std::size_t cell = std::size_t(index.row() * kColumnCount + index.column());
+        if (cell >= m_marks.size() || m_marks[cell].isEmpty())
+            return {};
+        if (role == Qt::BackgroundRole)
+            return QBrush(readBackTint(QGuiApplication::palette()));
+        return m_marks[cell];
+    }
     const Record &record = m_table.record(index.row());
     const Column column = columnOf(index);
 
@@ -163,6 +174,25 @@ bool RecordTableModel::setData(const QModelIndex &index, const QVariant &value, 
     m_table.setField(position, index.column(), *field);
     emit dataChanged(index, index);
     return true;
+}
+
+const QList<int> &RecordTableModel::readBackRoles()
+{
+    static const QList<int> roles {Qt::BackgroundRole, Qt::ToolTipRole, ReadBackRole};
+    return roles;
+}
+
+void RecordTableModel::setReadBackMarks(CellMarks marks)
+{
+    marks.resize(std::size_t(kRecordCount * kColumnCount));
+    m_marks.resize(marks.size());
+    std::swap(m_marks, marks);
+    for (std::size_t cell = 0; cell < m_marks.size(); ++cell) {
+        if (m_marks[cell] != marks[cell]) {
+            const QModelIndex changed = index(int(cell) / kColumnCount, int(cell) % kColumnCount);
+            emit dataChanged(changed, changed, readBackRoles());
+        }
+    }
 }
 
 void RecordTableModel::fieldsChanged(int firstRow, int firstColumn, int lastRow, int lastColumn)
