@@ -275,11 +275,12 @@ void MyForm::InitializeDataGridViewDataSources()
         grid->setItemDelegateForColumn(int(Column::Key),
                                        new KeyPickListDelegate(keysDataTable, grid));
         // Every change of a field, whichever command made it, is checked again at once.
-        connect(model, &QAbstractItemModel::dataChanged, this,
-                [this](const QModelIndex &, const QModelIndex &, const QList<int> &roles) {
-                    if (roles != RecordTableModel::readBackRoles())
-                        updateReadBackMarks();
-                });
+        connect(model, &QAbstractItemModel::dataChanged, this, &MyForm::updateReadBackMarks);
+        connect(model, &RecordTableModel::readBackMarksChanged, grid, [grid = grid] {
+            grid->viewport()->update();
+            if (QTableView *frozen = grid->frozenColumnsView())
+                frozen->viewport()->update();
+        });
         connect(model, &RecordTableModel::valueRefused, statusBar(),
                 [this](const QString &message) { statusBar()->showMessage(message); });
         grid->setContextMenuPolicy(Qt::CustomContextMenu);

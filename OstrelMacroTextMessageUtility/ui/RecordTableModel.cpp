@@ -176,23 +176,13 @@ bool RecordTableModel::setData(const QModelIndex &index, const QVariant &value, 
     return true;
 }
 
-const QList<int> &RecordTableModel::readBackRoles()
-{
-    static const QList<int> roles {Qt::BackgroundRole, Qt::ToolTipRole, ReadBackRole};
-    return roles;
-}
-
 void RecordTableModel::setReadBackMarks(CellMarks marks)
 {
     marks.resize(std::size_t(kRecordCount * kColumnCount));
-    m_marks.resize(marks.size());
-    std::swap(m_marks, marks);
-    for (std::size_t cell = 0; cell < m_marks.size(); ++cell) {
-        if (m_marks[cell] != marks[cell]) {
-            const QModelIndex changed = index(int(cell) / kColumnCount, int(cell) % kColumnCount);
-            emit dataChanged(changed, changed, readBackRoles());
-        }
-    }
+    if (marks == m_marks)
+        return;
+    m_marks = std::move(marks);
+    emit readBackMarksChanged();
 }
 
 void RecordTableModel::fieldsChanged(int firstRow, int firstColumn, int lastRow, int lastColumn)

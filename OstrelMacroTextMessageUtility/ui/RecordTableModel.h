@@ -25,9 +25,6 @@ class RecordTableModel : public QAbstractTableModel
 public:
     enum Role { MaxLengthRole = Qt::UserRole + 1, ReadBackRole };
 
-    // The roles of a mark, which a change of the marks alone updates.
-    static const QList<int> &readBackRoles();
-
     explicit RecordTableModel(RecordTable &table, QObject *parent = nullptr);
 
     // Edits then go to the stack as steps that Undo can take back; without one they are stored
@@ -50,12 +47,15 @@ public:
     void fieldsChanged(int firstRow, int firstColumn, int lastRow, int lastColumn);
     void allFieldsChanged();
 
-    // Marks the cells that would not read back; only cells whose mark changed are updated.
+    // Marks the cells that would not read back. The fields stay as they are, so this is no
+    // dataChanged: views that show the marks are told by readBackMarksChanged.
     void setReadBackMarks(CellMarks marks);
 
 signals:
     // An edit the table refused; the text says which cell and why.
     void valueRefused(const QString &message);
+    // Some cell's mark came or went.
+    void readBackMarksChanged();
 
 private:
     RecordTable &m_table;

@@ -138,7 +138,7 @@ void SaveAsReadBackTest::questionListsTenSentencesThenHowManyMore()
 {
     for (int row = 0; row < 13; ++row)
         type(TableId::TextMessages, row, Column::Content, QStringLiteral("no key"));
-    m_dialogs->saveAnswers = {m_dir.filePath(QStringLiteral("never.txt"))};
+    m_dialogs->saveAnswers = {m_dir.filePath(QStringLiteral("listed.txt"))};
     action("saveToolStripMenuItem")->trigger();
     QCOMPARE(m_dialogs->saveAnywayQuestions.size(), 1);
     const QString text = m_dialogs->saveAnywayQuestions[0].text;

@@ -31,7 +31,7 @@ public:
     int beeps = 0;
     QList<SaveAnswer> saveChangesAnswers; // taken from the front; Cancel when none is left
     QList<Message> saveChangesQuestions;
-    QList<bool> saveAnywayAnswers; // taken from the front; Cancel (false) when none is left
+    QList<bool> saveAnywayAnswers; // taken from the front; Save Anyway (true) when none is left
     QList<Message> saveAnywayQuestions;
 
     QString getOpenFileName(QWidget *, const QString &caption, const QString &directory,
@@ -59,6 +59,6 @@ public:
     bool askToSaveAnyway(QWidget *, const QString &title, const QString &text) override
     {
         saveAnywayQuestions.append({title, text});
-        return !saveAnywayAnswers.isEmpty() && saveAnywayAnswers.takeFirst();
+        return saveAnywayAnswers.isEmpty() || saveAnywayAnswers.takeFirst();
     }
 };
