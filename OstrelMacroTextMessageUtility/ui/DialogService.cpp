@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
@@ -95,6 +96,29 @@ DialogService::SaveAnswer QtDialogService::askToSave(QWidget *parent, const QStr
     default:
         return SaveAnswer::Cancel;
     }
+}
+
+std::unique_ptr<QMessageBox> QtDialogService::saveAnywayBox(QWidget *parent, const QString &title,
+                                                            const QString &text)
+{
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Warning, title, text,
+                                             QMessageBox::NoButton, parent);
+    box->setObjectName(QStringLiteral("saveAnywayQuestion"));
+    QPushButton *saveAnyway
+        = box->addButton(QStringLiteral("Save Anyway"), QMessageBox::AcceptRole);
+    saveAnyway->setObjectName(QStringLiteral("saveAnywayButton"));
+    QPushButton *cancel = box->addButton(QMessageBox::Cancel);
+    // Nothing is written unless the user says so.
+    box->setDefaultButton(cancel);
+    box->setEscapeButton(cancel);
+    return box;
+}
+
+bool QtDialogService::askToSaveAnyway(QWidget *parent, const QString &title, const QString &text)
+{
+    const std::unique_ptr<QMessageBox> box = saveAnywayBox(parent, title, text);
+    box->exec();
+    return box->buttonRole(box->clickedButton()) == QMessageBox::AcceptRole;
 }
 
 } // namespace OstrelMacroTextMessageUtility

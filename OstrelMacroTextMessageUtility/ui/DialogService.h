@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class QMessageBox;
 class QWidget;
 
 namespace OstrelMacroTextMessageUtility {
@@ -31,6 +34,10 @@ public:
     enum class SaveAnswer { Save, Discard, Cancel };
     // A question with Save, Discard and Cancel; Escape or closing it is Cancel.
     virtual SaveAnswer askToSave(QWidget *parent, const QString &title, const QString &text) = 0;
+
+    // A question with "Save Anyway" and "Cancel"; true for Save Anyway. Escape or closing it is
+    // Cancel.
+    virtual bool askToSaveAnyway(QWidget *parent, const QString &title, const QString &text) = 0;
 };
 
 // The real dialogs: QFileDialog, QMessageBox and the system beep. Neither dialog changes the
@@ -49,6 +56,11 @@ public:
                   const QStringList &items) override;
     void beep() override;
     SaveAnswer askToSave(QWidget *parent, const QString &title, const QString &text) override;
+    bool askToSaveAnyway(QWidget *parent, const QString &title, const QString &text) override;
+
+    // The box askToSaveAnyway shows, not yet shown; its Save Anyway button is the AcceptRole one.
+    static std::unique_ptr<QMessageBox> saveAnywayBox(QWidget *parent, const QString &title,
+                                                      const QString &text);
 };
 
 } // namespace OstrelMacroTextMessageUtility

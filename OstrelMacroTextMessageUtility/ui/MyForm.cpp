@@ -12,6 +12,7 @@
 #include "KeyCard.h"
 #include "KeyPickListDelegate.h"
 #include "KeysTableModel.h"
+#include "ProblemNote.h"
 #include "ProgramIcon.h"
 #include "RecordGridView.h"
 #include "RecordTableModel.h"
@@ -25,6 +26,7 @@
 #include "fileio/MacroFileOpen.h"
 #include "fileio/OpenNotes.h"
 #include "macrofile/MacroFileWriter.h"
+#include "macrofile/ReadBackCheck.h"
 #include "model/KeyCombination.h"
 
 #include <QApplication>
@@ -82,6 +84,14 @@ QLabel *makeCaption(const QString &text, QPoint position, QWidget *parent)
     return label;
 }
 
+// Every entry that would not read back carries its sentence on the card.
+void addReadBackWarnings(KeyCard &card, const Document &document)
+{
+    for (const ReadBackProblem &problem : checkReadBack(document))
+        card.setWarning({problem.table, problem.position},
+                        QString::fromStdU16String(problem.sentence));
+}
+
 } // namespace
 
 MyForm::MyForm(DialogService *dialogs, QWidget *parent)
@@ -119,6 +129,8 @@ void MyForm::InitializeComponent()
     editMenu->addSeparator();
     setKeyByPressingToolStripMenuItem
         = editMenu->addAction(QStringLiteral("Set Key by Pressing..."));
+    editMenu->addSeparator();
+    nextProblemToolStripMenuItem = editMenu->addAction(QStringLiteral("Next Problem"));
 
     QMenu *helpMenu = menuBar()->addMenu(QStringLiteral("Help"));
     helpToolStripMenuItem
@@ -138,6 +150,7 @@ void MyForm::InitializeComponent()
         {copyToolStripMenuItem, QKeySequence(Qt::CTRL | Qt::Key_C)},
         {pasteToolStripMenuItem, QKeySequence(Qt::CTRL | Qt::Key_V)},
         {setKeyByPressingToolStripMenuItem, QKeySequence(Qt::CTRL | Qt::Key_K)},
+        {nextProblemToolStripMenuItem, QKeySequence(Qt::Key_F8)},
         {helpToolStripMenuItem, QKeySequence(Qt::Key_F1)},
     };
     for (const auto &[action, keys] : shortcuts)
@@ -155,6 +168,7 @@ void MyForm::InitializeComponent()
     pasteToolStripMenuItem->setObjectName(QStringLiteral("pasteToolStripMenuItem"));
     setKeyByPressingToolStripMenuItem->setObjectName(
         QStringLiteral("setKeyByPressingToolStripMenuItem"));
+    nextProblemToolStripMenuItem->setObjectName(QStringLiteral("nextProblemToolStripMenuItem"));
     helpToolStripMenuItem->setObjectName(QStringLiteral("helpToolStripMenuItem"));
     releaseNotesToolStripMenuItem->setObjectName(QStringLiteral("releaseNotesToolStripMenuItem"));
     aboutToolStripMenuItem->setObjectName(QStringLiteral("aboutToolStripMenuItem"));
@@ -197,6 +211,9 @@ void MyForm::InitializeComponent()
     connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString &message) {
         m_refusalDetails->setVisible(!m_refusals.isEmpty() && message == m_refusalMessage);
     });
+    m_problemNote = new ProblemNote(statusBar());
+    statusBar()->addPermanentWidget(m_problemNote);
+    connect(m_problemNote, &QPushButton::clicked, this, &MyForm::menuEditNextProblem_Click);
     setWindowTitle(QStringLiteral("Ostrel Macro and Text Message Utility Revision 0.1"));
     setWindowIcon(programIcon());
     setCursor(Qt::IBeamCursor);
@@ -231,6 +248,7 @@ void MyForm::MyInitializeComponent()
         {copyToolStripMenuItem, &MyForm::menuEditCopy_Click},
         {pasteToolStripMenuItem, &MyForm::menuEditPaste_Click},
         {setKeyByPressingToolStripMenuItem, &MyForm::menuEditSetKeyByPressing_Click},
+        {nextProblemToolStripMenuItem, &MyForm::menuEditNextProblem_Click},
         {helpToolStripMenuItem, &MyForm::menuHelp_Click},
         {releaseNotesToolStripMenuItem, &MyForm::menuReleaseNotes_Click},
         {aboutToolStripMenuItem, &MyForm::menuAbout_Click},
@@ -274,6 +292,13 @@ void MyForm::InitializeDataGridViewDataSources()
         }
         grid->setItemDelegateForColumn(int(Column::Key),
                                        new KeyPickListDelegate(keysDataTable, grid));
+        // Every change of a field, whichever command made it, is checked again at once.
+        connect(model, &QAbstractItemModel::dataChanged, this, &MyForm::updateReadBackMarks);
+        connect(model, &RecordTableModel::readBackMarksChanged, grid, [grid = grid] {
+            grid->viewport()->update();
+            if (QTableView *frozen = grid->frozenColumnsView())
+                frozen->viewport()->update();
+        });
         connect(model, &RecordTableModel::valueRefused, statusBar(),
                 [this](const QString &message) { statusBar()->showMessage(message); });
         grid->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -344,6 +369,22 @@ void MyForm::openFile(const QString &path)
 
 void MyForm::menuFileSave_Click()
 {
+    // Asked before the file is chosen: nothing is written, and no name is asked for in vain.
+    if (const std::vector<ReadBackProblem> problems = checkReadBack(m_document);
+        !problems.empty()) {
+        QStringList lines;
+        for (const std::u16string &line : readBackProblemLines(problems))
+            lines.append(QString::fromStdU16String(line));
+        const QString question
+            = QStringLiteral("%1:\n\n%2\n\nSave Anyway writes the file as it is; Cancel "
+                             "writes nothing and goes to the first of them.")
+                  .arg(QString::fromStdU16String(readBackCountNote(problems.size())),
+                       lines.join(QStringLiteral("\n\n")));
+        if (!m_dialogs->askToSaveAnyway(this, QStringLiteral("Save As"), question)) {
+            goToProblem(problems.front());
+            return;
+        }
+    }
     const QString path = m_dialogs->getSaveFileName(this, QStringLiteral("Save As"),
                                                     m_saveAsStart.path(), kFileFilter);
     if (path.isEmpty())
@@ -362,7 +403,8 @@ void MyForm::menuFileSave_Click()
 
 void MyForm::menuFilePrint_Click()
 {
-    const KeyCard card(m_document, m_fileName, QDate::currentDate());
+    KeyCard card(m_document, m_fileName, QDate::currentDate());
+    addReadBackWarnings(card, m_document);
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Portrait);
     QPrintPreviewDialog preview(&printer, this);
@@ -378,7 +420,8 @@ void MyForm::menuFileExportPdf_Click()
         = m_dialogs->getSaveFileName(this, QStringLiteral("Export as PDF"), QString(), kPdfFilter);
     if (path.isEmpty())
         return;
-    const KeyCard card(m_document, m_fileName, QDate::currentDate());
+    KeyCard card(m_document, m_fileName, QDate::currentDate());
+    addReadBackWarnings(card, m_document);
     const QByteArray pdf = card.toPdf(KeyCard::defaultPageSize());
     const QString error = saveFileAtomically(path, std::string_view(pdf.constData(), pdf.size()));
     if (!error.isEmpty()) {
@@ -553,6 +596,48 @@ void MyForm::setKeyCombination(RecordTableModel &model, int row, const KeyCombin
     statusBar()->showMessage(QStringLiteral("%1: %2.").arg(
         KeyCaptureDialog::entryName(table.id(), row + 1),
         QString::fromStdU16String(describeCombination(combinationOf(table.record(row))))));
+}
+
+void MyForm::updateReadBackMarks()
+{
+    if (!m_readBack.update(m_document))
+        return;
+    macrosTableModel->setReadBackMarks(m_readBack.cellMarks(TableId::Macros));
+    textMessagesTableModel->setReadBackMarks(m_readBack.cellMarks(TableId::TextMessages));
+    m_problemNote->setProblemCount(m_readBack.problems().size());
+}
+
+void MyForm::menuEditNextProblem_Click()
+{
+    // From the entry holding the current cell: the focused grid's, else the selected grid's.
+    RecordGridView *grid = focusedGrid();
+    if (!grid)
+        grid = targetGrid();
+    std::optional<RecordLocation> current;
+    if (const QModelIndex index = grid ? grid->currentIndex() : QModelIndex(); index.isValid())
+        current = RecordLocation {
+            static_cast<const RecordTableModel *>(grid->model())->table().id(), index.row()};
+    const std::optional<std::size_t> next = m_readBack.nextAfter(current);
+    if (!next) {
+        statusBar()->showMessage(QStringLiteral("Every entry reads back as shown."));
+        return;
+    }
+    goToProblem(m_readBack.problems()[*next]);
+}
+
+void MyForm::goToProblem(const ReadBackProblem &problem)
+{
+    const bool macros = problem.table == TableId::Macros;
+    RecordGridView *grid = macros ? macrosDataGridView : textMessagesDataGridView;
+    (macros ? textMessagesDataGridView : macrosDataGridView)->clearSelection();
+    const Cell cell {problem.position, int(ReadBackMarks::firstField(problem))};
+    selectBlock(*grid, {cell, cell});
+    grid->setFocus(Qt::OtherFocusReason);
+    // The grids sit in the scrolled window: the cell comes into view there too.
+    const QRect shown = grid->visualRect(grid->model()->index(cell.row, cell.column));
+    const QPoint centre = grid->viewport()->mapTo(scrollArea->widget(), shown.center());
+    scrollArea->ensureVisible(centre.x(), centre.y(), shown.width() / 2 + GridDesign::left,
+                              shown.height());
 }
 
 void MyForm::showKeyCellMenu(RecordGridView *grid, const QPoint &position)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ReadBackMarks.h"
 #include "SaveAsStart.h"
 
 #include "clipboard/CellSelection.h"
@@ -20,6 +21,7 @@ namespace OstrelMacroTextMessageUtility {
 
 class DialogService;
 class DocumentHistory;
+class ProblemNote;
 class RecordGridView;
 class RecordTableModel;
 struct KeyCombination;
@@ -52,6 +54,7 @@ private slots:
     void menuEditCopy_Click();
     void menuEditPaste_Click();
     void menuEditSetKeyByPressing_Click();
+    void menuEditNextProblem_Click();
     void menuHelp_Click();
     void menuReleaseNotes_Click();
     void menuAbout_Click();
@@ -89,12 +92,18 @@ private:
     void clearSelectedCells(RecordGridView *grid);
     void showPasteRefusals();
     void setKeyCombination(RecordTableModel &model, int row, const KeyCombination &combination);
+    // Runs the read-back check again and shows what it says in both grids and the status bar.
+    void updateReadBackMarks();
+    // Makes the entry's first marked cell current and selected, and scrolls it into view.
+    void goToProblem(const ReadBackProblem &problem);
 
     std::unique_ptr<DialogService> m_ownDialogs;
     DialogService *m_dialogs;
     Document m_document;
     DocumentHistory *m_history;
     SaveAsStart m_saveAsStart;
+    ReadBackMarks m_readBack;
+    ProblemNote *m_problemNote = nullptr;
     // The file last opened or saved, named on the key card; empty after New.
     QString m_fileName;
     // Every piece the last Paste refused, shown by the status bar's Details button while that
@@ -122,6 +131,7 @@ private:
     QAction *copyToolStripMenuItem = nullptr;
     QAction *pasteToolStripMenuItem = nullptr;
     QAction *setKeyByPressingToolStripMenuItem = nullptr;
+    QAction *nextProblemToolStripMenuItem = nullptr;
     QAction *helpToolStripMenuItem = nullptr;
     QAction *releaseNotesToolStripMenuItem = nullptr;
     QAction *aboutToolStripMenuItem = nullptr;

@@ -5,6 +5,9 @@
 
 #include "model/KeyTable.h"
 
+#include <QBrush>
+#include <QGuiApplication>
+#include <QPalette>
 #include <QUndoStack>
 
 namespace OstrelMacroTextMessageUtility {
@@ -48,6 +51,14 @@ QVariant RecordTableModel::data(const QModelIndex &index, int role) const
 {
     if (!isCell(*this, index))
         return {};
+    if (role == Qt::ToolTipRole || role == Qt::BackgroundRole || role == ReadBackRole) {
+        const std::size_t cell = std::size_t(index.row() * kColumnCount + index.column());
+        if (cell >= m_marks.size() || m_marks[cell].isEmpty())
+            return {};
+        if (role == Qt::BackgroundRole)
+            return QBrush(readBackTint(QGuiApplication::palette()));
+        return m_marks[cell];
+    }
     const Record &record = m_table.record(index.row());
     const Column column = columnOf(index);
 
@@ -163,6 +174,15 @@ bool RecordTableModel::setData(const QModelIndex &index, const QVariant &value, 
     m_table.setField(position, index.column(), *field);
     emit dataChanged(index, index);
     return true;
+}
+
+void RecordTableModel::setReadBackMarks(CellMarks marks)
+{
+    marks.resize(std::size_t(kRecordCount * kColumnCount));
+    if (marks == m_marks)
+        return;
+    m_marks = std::move(marks);
+    emit readBackMarksChanged();
 }
 
 void RecordTableModel::fieldsChanged(int firstRow, int firstColumn, int lastRow, int lastColumn)

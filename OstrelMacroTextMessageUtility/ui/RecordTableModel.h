@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ReadBackMarks.h"
+
 #include "model/RecordTable.h"
 
 #include <QAbstractTableModel>
@@ -14,13 +16,14 @@ namespace OstrelMacroTextMessageUtility {
 // Roles: DisplayRole shows texts, the number and the key's display text; EditRole gives texts
 // (an unset one as the empty text), the number and the key code (unset: invalid); CheckStateRole
 // gives and takes the flags (unset shows unticked); MaxLengthRole gives the typing limit of
-// "Label" and "Content".
+// "Label" and "Content". A cell marked as not reading back gives its sentence as ToolTipRole and
+// ReadBackRole, and a warning tint as BackgroundRole.
 class RecordTableModel : public QAbstractTableModel
 {
     Q_OBJECT
 
 public:
-    enum Role { MaxLengthRole = Qt::UserRole + 1 };
+    enum Role { MaxLengthRole = Qt::UserRole + 1, ReadBackRole };
 
     explicit RecordTableModel(RecordTable &table, QObject *parent = nullptr);
 
@@ -44,13 +47,20 @@ public:
     void fieldsChanged(int firstRow, int firstColumn, int lastRow, int lastColumn);
     void allFieldsChanged();
 
+    // Marks the cells that would not read back. The fields stay as they are, so this is no
+    // dataChanged: views that show the marks are told by readBackMarksChanged.
+    void setReadBackMarks(CellMarks marks);
+
 signals:
     // An edit the table refused; the text says which cell and why.
     void valueRefused(const QString &message);
+    // Some cell's mark came or went.
+    void readBackMarksChanged();
 
 private:
     RecordTable &m_table;
     QUndoStack *m_undoStack = nullptr;
+    CellMarks m_marks;
 };
 
 } // namespace OstrelMacroTextMessageUtility

@@ -45,6 +45,7 @@ public:
     {
         return SaveAnswer::Discard;
     }
+    bool askToSaveAnyway(QWidget *, const QString &, const QString &) override { return false; }
 
 private:
     QString m_path;

@@ -3,7 +3,10 @@
 #include "ScriptedDialogs.h"
 
 #include "macrofile/MacroFileWriter.h"
+#include "macrofile/ReadBackCheck.h"
 #include "ui/MyForm.h"
+#include "ui/RecordGridView.h"
+#include "ui/RecordTableModel.h"
 
 #include <QDropEvent>
 #include <QMimeData>
@@ -56,6 +59,7 @@ private slots:
     void refusedDropsSayWhyAndChangeNothing();
     void dragOfAddressesIsWelcomeAndOfTextIsNot();
     void exportWritesTheCardOfTheOpenFile();
+    void exportedCardCarriesEveryReadBackWarning();
     void exportThatFailsTellsAndWritesNothing();
     void cancelledExportWritesNothing();
     void printShowsThePreview();
@@ -205,6 +209,46 @@ void DropAndExportTest::exportWritesTheCardOfTheOpenFile()
         QVERIFY2(text.contains(shown), qPrintable(shown));
     QCOMPARE(m_form->statusBar()->currentMessage(),
              QStringLiteral("Exported the key card to card.pdf."));
+}
+
+void DropAndExportTest::exportedCardCarriesEveryReadBackWarning()
+{
+    if (!havePoppler())
+        QSKIP("pdftotext (poppler-utils) is needed to read the card back");
+    const QString opened = m_dir.filePath(QStringLiteral("contest.txt"));
+    QVERIFY(writeFile(opened, writeMacroFile(sampleDocument())));
+    m_dialogs->openAnswers = QStringList {opened};
+    m_form->findChild<QAction *>(QStringLiteral("openToolStripMenuItem"))->trigger();
+    // A key whose content is taken away: the next line becomes its content.
+    const Document &document = m_form->document();
+    auto *macros = qobject_cast<RecordTableModel *>(
+        m_form->findChild<RecordGridView *>(QStringLiteral("macrosDataGridView"))->model());
+    int row = 0;
+    while (row < kRecordCount
+           && !(document.macrosDataTable.record(row).key
+                && document.macrosDataTable.record(row).content))
+        ++row;
+    QVERIFY(row < kRecordCount);
+    QVERIFY(macros->setData(macros->index(row, int(Column::Content)), QString()));
+    const std::vector<ReadBackProblem> problems = checkReadBack(document);
+    QVERIFY(!problems.empty());
+
+    const QString pdf = m_dir.filePath(QStringLiteral("card.pdf"));
+    m_dialogs->saveAnswers = QStringList {pdf};
+    m_form->findChild<QAction *>(QStringLiteral("exportPdfToolStripMenuItem"))->trigger();
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    // Lines wrap on the page: compare the words only.
+    const auto words = [](const QString &text) {
+        return text.simplified();
+    };
+    const QString text = words(popplerOutput(QStringLiteral("pdftotext"), {}, file.readAll()));
+    for (const ReadBackProblem &problem : problems) {
+        if (!(problem.table == TableId::Macros && problem.position == row))
+            continue;
+        const QString sentence = words(QString::fromStdU16String(problem.sentence));
+        QVERIFY2(text.contains(sentence), qPrintable(sentence + QStringLiteral("\n") + text));
+    }
 }
 
 void DropAndExportTest::exportThatFailsTellsAndWritesNothing()

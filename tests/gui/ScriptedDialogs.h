@@ -38,6 +38,8 @@ public:
     int beeps = 0;
     QList<SaveAnswer> saveChangesAnswers; // taken from the front; Cancel when none is left
     QList<Message> saveChangesQuestions;
+    QList<bool> saveAnywayAnswers; // taken from the front; Save Anyway (true) when none is left
+    QList<Message> saveAnywayQuestions;
 
     QString getOpenFileName(QWidget *, const QString &caption, const QString &directory,
                             const QString &filter) override
@@ -65,5 +67,10 @@ public:
     {
         saveChangesQuestions.append({title, text});
         return saveChangesAnswers.isEmpty() ? SaveAnswer::Cancel : saveChangesAnswers.takeFirst();
+    }
+    bool askToSaveAnyway(QWidget *, const QString &title, const QString &text) override
+    {
+        saveAnywayQuestions.append({title, text});
+        return saveAnywayAnswers.isEmpty() || saveAnywayAnswers.takeFirst();
     }
 };

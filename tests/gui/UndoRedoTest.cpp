@@ -1,4 +1,5 @@
 #include "GridCells.h"
+#include "ReadBackShown.h"
 #include "ScriptedDialogs.h"
 
 #include "macrofile/MacroFileWriter.h"
@@ -62,6 +63,8 @@ private:
     void make(Change change);
     void pasteAt(TableId table, int row, int column, const QString &text);
     void openBytes(const QByteArray &bytes);
+    // Both grids mark exactly the cells that the check names for the document shown.
+    void verifyReadBackMarks(const QString &when);
 
     std::unique_ptr<ScriptedDialogs> m_dialogs;
     std::unique_ptr<MyForm> m_form;
@@ -114,6 +117,14 @@ void UndoRedoTest::openBytes(const QByteArray &bytes)
     QVERIFY(writeAll(path, bytes));
     m_dialogs->openAnswers = {path};
     action("openToolStripMenuItem")->trigger();
+}
+
+void UndoRedoTest::verifyReadBackMarks(const QString &when)
+{
+    for (const TableId table : {TableId::Macros, TableId::TextMessages})
+        QVERIFY2(shownReadBackMarks(*model(table))
+                     == expectedReadBackMarks(m_form->document(), table),
+                 qPrintable(when));
 }
 
 void UndoRedoTest::make(Change change)
@@ -344,6 +355,7 @@ void UndoRedoTest::randomChangesAreUndoneAndRedoneExactly()
                 undo->trigger();
                 --at;
                 QVERIFY(m_form->document() == states[at]);
+                verifyReadBackMarks(QStringLiteral("undo at change %1").arg(change));
             }
             continue;
         }
@@ -352,6 +364,7 @@ void UndoRedoTest::randomChangesAreUndoneAndRedoneExactly()
             states.push_back(m_form->document());
             ++at;
         }
+        verifyReadBackMarks(QStringLiteral("change %1").arg(change));
     }
 
     while (at > 0) {
@@ -359,6 +372,7 @@ void UndoRedoTest::randomChangesAreUndoneAndRedoneExactly()
         undo->trigger();
         --at;
         QVERIFY2(m_form->document() == states[at], qPrintable(QString::number(at)));
+        verifyReadBackMarks(QStringLiteral("undo to %1").arg(at));
     }
     QVERIFY(!undo->isEnabled());
     QVERIFY(m_form->document() == Document());
@@ -367,6 +381,7 @@ void UndoRedoTest::randomChangesAreUndoneAndRedoneExactly()
         redo->trigger();
         ++at;
         QVERIFY2(m_form->document() == states[at], qPrintable(QString::number(at)));
+        verifyReadBackMarks(QStringLiteral("redo to %1").arg(at));
     }
     QVERIFY(!redo->isEnabled());
 }

@@ -1,0 +1,387 @@
+#include "ReadBackShown.h"
+#include "ScriptedDialogs.h"
+
+#include "ui/MyForm.h"
+#include "ui/ReadBackMarks.h"
+#include "ui/RecordGridView.h"
+#include "ui/RecordTableModel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTest>
+
+#include <functional>
+
+using namespace OstrelMacroTextMessageUtility;
+
+namespace {
+
+// One field typed, ticked or chosen in a grid: an entry's number (1..50) and a value.
+struct Edit
+{
+    TableId table;
+    int number;
+    Column column;
+    QVariant value;
+};
+
+Edit macro(int number, Column column, QVariant value)
+{
+    return {TableId::Macros, number, column, std::move(value)};
+}
+
+Edit text(int number, Column column, QVariant value)
+{
+    return {TableId::TextMessages, number, column, std::move(value)};
+}
+
+// A whole entry that reads back: label, key and content.
+QList<Edit> fullEntry(TableId table, int number)
+{
+    const QString name = QStringLiteral("E%1").arg(number);
+    return {{table, number, Column::Label, name},
+            {table, number, Column::Key, 0x04 + number},
+            {table, number, Column::Content, name + QStringLiteral(" text")}};
+}
+
+struct Case
+{
+    const char *name;
+    bool afterNew; // New first, so that every text counts as entered
+    QList<Edit> edits;
+    QStringList markedEntries; // "macros 2", "textMessages 5"
+    QList<Edit> mend;
+};
+
+const QList<Case> &cases()
+{
+    static const QList<Case> all {
+        {"nothing typed", false, {}, {}, {}},
+        {"full entries read back",
+         true,
+         fullEntry(TableId::Macros, 1) + fullEntry(TableId::TextMessages, 50),
+         {},
+         {}},
+        {"label without a key",
+         false,
+         {macro(3, Column::Label, QStringLiteral("CQ"))},
+         {QStringLiteral("macros 3")},
+         {macro(3, Column::Key, 0x3A), macro(3, Column::Content, QStringLiteral("CQ CQ"))}},
+        {"tick without a key",
+         false,
+         {text(5, Column::Ctrl, int(Qt::Checked))},
+         {QStringLiteral("textMessages 5")},
+         {text(5, Column::Ctrl, int(Qt::Unchecked))}},
+        {"accented label loses the rest",
+         true,
+         fullEntry(TableId::Macros, 1) + fullEntry(TableId::Macros, 2)
+             + fullEntry(TableId::Macros, 3) + fullEntry(TableId::TextMessages, 1)
+             + QList<Edit> {macro(2, Column::Label, QStringLiteral("caf\u00e9"))},
+         {QStringLiteral("macros 2"), QStringLiteral("macros 3"), QStringLiteral("textMessages 1")},
+         {macro(2, Column::Label, QStringLiteral("cafe"))}},
+        {"key without content takes the next line",
+         true,
+         fullEntry(TableId::Macros, 7) + fullEntry(TableId::Macros, 8)
+             + QList<Edit> {macro(7, Column::Content, QString())},
+         {QStringLiteral("macros 7"), QStringLiteral("macros 8")},
+         {macro(7, Column::Content, QStringLiteral("mended"))}},
+    };
+    return all;
+}
+
+} // namespace
+
+// The grids mark every cell that would not read back, the status bar counts the entries, and
+// Next Problem visits them.
+class ReadBackMarksTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void cellsAreMarkedAsTheCheckSaysAndClearedWhenMended_data();
+    void cellsAreMarkedAsTheCheckSaysAndClearedWhenMended();
+    void tintKeepsTheTextReadable_data();
+    void tintKeepsTheTextReadable();
+    void statusNoteCountsTheEntriesAndStaysBesideMessages();
+    void nextProblemVisitsEntriesAcrossBothGridsAndWraps_data();
+    void nextProblemVisitsEntriesAcrossBothGridsAndWraps();
+    void nextProblemWithNothingMarkedSaysSo();
+
+private:
+    RecordGridView *grid(TableId table) const;
+    RecordTableModel *model(TableId table) const;
+    QAction *action(const char *name) const;
+    QPushButton *note() const;
+    void apply(const QList<Edit> &edits);
+    QStringList markedEntries() const;
+    // "macros 2 Label": the grid, entry and column of the current cell of the focused grid.
+    QString currentCell() const;
+
+    std::unique_ptr<ScriptedDialogs> m_dialogs;
+    std::unique_ptr<MyForm> m_form;
+};
+
+void ReadBackMarksTest::init()
+{
+    m_dialogs = std::make_unique<ScriptedDialogs>();
+    m_form = std::make_unique<MyForm>(m_dialogs.get());
+}
+
+void ReadBackMarksTest::cleanup()
+{
+    m_form.reset();
+    m_dialogs.reset();
+}
+
+RecordGridView *ReadBackMarksTest::grid(TableId table) const
+{
+    return m_form->findChild<RecordGridView *>(table == TableId::Macros
+                                                   ? QStringLiteral("macrosDataGridView")
+                                                   : QStringLiteral("textMessagesDataGridView"));
+}
+
+RecordTableModel *ReadBackMarksTest::model(TableId table) const
+{
+    return qobject_cast<RecordTableModel *>(grid(table)->model());
+}
+
+QAction *ReadBackMarksTest::action(const char *name) const
+{
+    return m_form->findChild<QAction *>(QString::fromLatin1(name));
+}
+
+QPushButton *ReadBackMarksTest::note() const
+{
+    return m_form->statusBar()->findChild<QPushButton *>(QStringLiteral("readBackNote"));
+}
+
+void ReadBackMarksTest::apply(const QList<Edit> &edits)
+{
+    for (const Edit &edit : edits) {
+        RecordTableModel *shown = model(edit.table);
+        const QModelIndex index = shown->index(edit.number - 1, int(edit.column));
+        const int role = isFlagColumn(edit.column) ? Qt::CheckStateRole : Qt::EditRole;
+        QVERIFY2(shown->setData(index, edit.value, role), qPrintable(edit.value.toString()));
+    }
+}
+
+QStringList ReadBackMarksTest::markedEntries() const
+{
+    QStringList entries;
+    for (const TableId table : {TableId::Macros, TableId::TextMessages}) {
+        const QString name
+            = table == TableId::Macros ? QStringLiteral("macros") : QStringLiteral("textMessages");
+        for (int row = 0; row < kRecordCount; ++row) {
+            for (int column = 0; column < kColumnCount; ++column) {
+                if (model(table)->index(row, column).data(Qt::ToolTipRole).isValid()) {
+                    entries.append(QStringLiteral("%1 %2").arg(name).arg(row + 1));
+                    break;
+                }
+            }
+        }
+    }
+    return entries;
+}
+
+QString ReadBackMarksTest::currentCell() const
+{
+    for (const TableId table : {TableId::Macros, TableId::TextMessages}) {
+        if (!grid(table)->hasFocus())
+            continue;
+        const QModelIndex current = grid(table)->currentIndex();
+        return QStringLiteral("%1 %2 %3")
+            .arg(table == TableId::Macros ? QStringLiteral("macros")
+                                          : QStringLiteral("textMessages"))
+            .arg(current.row() + 1)
+            .arg(QString::fromLatin1(columnName(Column(current.column()))));
+    }
+    return QStringLiteral("no grid has the focus");
+}
+
+void ReadBackMarksTest::cellsAreMarkedAsTheCheckSaysAndClearedWhenMended_data()
+{
+    QTest::addColumn<int>("which");
+    for (int i = 0; i < cases().size(); ++i)
+        QTest::newRow(cases()[i].name) << i;
+}
+
+void ReadBackMarksTest::cellsAreMarkedAsTheCheckSaysAndClearedWhenMended()
+{
+    QFETCH(int, which);
+    const Case &c = cases()[which];
+    if (c.afterNew)
+        action("newToolStripMenuItem")->trigger();
+    apply(c.edits);
+
+    QCOMPARE(markedEntries(), c.markedEntries);
+    for (const TableId table : {TableId::Macros, TableId::TextMessages}) {
+        QCOMPARE(shownReadBackMarks(*model(table)),
+                 expectedReadBackMarks(m_form->document(), table));
+        // A marked cell is tinted and its tooltip is its sentence; no other cell is either.
+        for (int row = 0; row < kRecordCount; ++row) {
+            for (int column = 0; column < kColumnCount; ++column) {
+                const QModelIndex index = model(table)->index(row, column);
+                const QVariant sentence = index.data(RecordTableModel::ReadBackRole);
+                QCOMPARE(index.data(Qt::BackgroundRole).isValid(), sentence.isValid());
+                QCOMPARE(index.data(Qt::ToolTipRole), sentence);
+            }
+        }
+    }
+
+    if (c.markedEntries.isEmpty())
+        return;
+    apply(c.mend);
+    QVERIFY(checkReadBack(m_form->document()).empty());
+    QCOMPARE(markedEntries(), QStringList());
+    QVERIFY(!note()->isVisibleTo(m_form.get()));
+}
+
+void ReadBackMarksTest::tintKeepsTheTextReadable_data()
+{
+    QTest::addColumn<QColor>("base");
+    QTest::addColumn<QColor>("text");
+    QTest::newRow("light") << QColor(Qt::white) << QColor(Qt::black);
+    QTest::newRow("dark") << QColor(0x2a, 0x2a, 0x2a) << QColor(0xe6, 0xe6, 0xe6);
+    QTest::newRow("grey") << QColor(0xd4, 0xd0, 0xc8) << QColor(Qt::black);
+}
+
+void ReadBackMarksTest::tintKeepsTheTextReadable()
+{
+    QFETCH(QColor, base);
+    QFETCH(QColor, text);
+    // The contrast ratio of two colours, as accessibility guidelines measure it.
+    const auto luminance = [](const QColor &colour) {
+        const auto channel = [](qreal v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF())
+            + 0.0722 * channel(colour.blueF());
+    };
+    const auto contrast = [&](const QColor &a, const QColor &b) {
+        const qreal la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    };
+
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::Text, text);
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(palette);
+    apply({macro(1, Column::Label, QStringLiteral("CQ"))});
+    const QColor tint = model(TableId::Macros)
+                            ->index(0, int(Column::Label))
+                            .data(Qt::BackgroundRole)
+                            .value<QBrush>()
+                            .color();
+    QApplication::setPalette(before);
+
+    QVERIFY2(contrast(tint, text) >= 4.5, qPrintable(tint.name()));
+    // Told apart from the unmarked cells beside it.
+    QVERIFY2(contrast(tint, base) >= 1.15 || std::abs(tint.hueF() - base.hueF()) > 0.05
+                 || std::abs(tint.saturationF() - base.saturationF()) > 0.2,
+             qPrintable(tint.name()));
+}
+
+void ReadBackMarksTest::statusNoteCountsTheEntriesAndStaysBesideMessages()
+{
+    m_form->show();
+    QVERIFY(note());
+    QVERIFY(!note()->isVisible());
+    const struct
+    {
+        Edit edit;
+        QString note;
+    } steps[] = {
+        {macro(3, Column::Label, QStringLiteral("CQ")),
+         QStringLiteral("1 entry will not read back as shown")},
+        {text(9, Column::Content, QStringLiteral("73")),
+         QStringLiteral("2 entries will not read back as shown")},
+        {macro(3, Column::Key, 0x3A), QStringLiteral("2 entries will not read back as shown")},
+        {macro(3, Column::Content, QStringLiteral("CQ CQ")),
+         QStringLiteral("1 entry will not read back as shown")},
+        {text(9, Column::Key, 0x3B), QString()},
+    };
+    for (const auto &step : steps) {
+        apply({step.edit});
+        QCOMPARE(note()->isVisible(), !step.note.isEmpty());
+        if (!step.note.isEmpty())
+            QCOMPARE(note()->text(), step.note);
+    }
+
+    apply({macro(4, Column::Label, QStringLiteral("QRZ"))});
+    m_form->statusBar()->showMessage(QStringLiteral("Something else happened."));
+    QVERIFY(note()->isVisible());
+    QCOMPARE(note()->text(), QStringLiteral("1 entry will not read back as shown"));
+    QCOMPARE(m_form->statusBar()->currentMessage(), QStringLiteral("Something else happened."));
+}
+
+void ReadBackMarksTest::nextProblemVisitsEntriesAcrossBothGridsAndWraps_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("menu") << QStringLiteral("menu");
+    QTest::newRow("F8") << QStringLiteral("F8");
+    QTest::newRow("note") << QStringLiteral("note");
+}
+
+void ReadBackMarksTest::nextProblemVisitsEntriesAcrossBothGridsAndWraps()
+{
+    QFETCH(QString, how);
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    apply({text(40, Column::Alt, int(Qt::Checked)), macro(30, Column::Content, QStringLiteral("x")),
+           macro(2, Column::Label, QStringLiteral("CQ")),
+           text(3, Column::Label, QStringLiteral("QRZ"))});
+    const std::function<void()> next = [&] {
+        if (how == QLatin1String("menu"))
+            action("nextProblemToolStripMenuItem")->trigger();
+        else if (how == QLatin1String("F8"))
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8);
+        else
+            QTest::mouseClick(note(), Qt::LeftButton);
+    };
+
+    // From macro 1's label, where the window starts.
+    const QStringList visits {
+        QStringLiteral("macros 2 Label"),       QStringLiteral("macros 30 Content"),
+        QStringLiteral("textMessages 3 Label"), QStringLiteral("textMessages 40 Alt"),
+        QStringLiteral("macros 2 Label"),       QStringLiteral("macros 30 Content"),
+    };
+    for (const QString &expected : visits) {
+        next();
+        QCOMPARE(currentCell(), expected);
+        const bool inMacros = expected.startsWith(QLatin1String("macros"));
+        RecordGridView *shown = grid(inMacros ? TableId::Macros : TableId::TextMessages);
+        RecordGridView *other = grid(inMacros ? TableId::TextMessages : TableId::Macros);
+        QCOMPARE(shown->selectionModel()->selectedIndexes(), {shown->currentIndex()});
+        QVERIFY(!other->selectionModel()->hasSelection());
+        // Scrolled into view in the grid and in the window.
+        const QRect cell = shown->visualRect(shown->currentIndex());
+        QVERIFY(shown->viewport()->rect().contains(cell.center()));
+        const QPoint inWindow = shown->viewport()->mapTo(m_form.get(), cell.center());
+        QVERIFY2(m_form->centralWidget()->geometry().contains(inWindow), qPrintable(expected));
+    }
+
+    // From a cell the user chose, the next entry after it.
+    grid(TableId::TextMessages)->setFocus();
+    grid(TableId::TextMessages)->setCurrentIndex(model(TableId::TextMessages)->index(10, 1));
+    next();
+    QCOMPARE(currentCell(), QStringLiteral("textMessages 40 Alt"));
+}
+
+void ReadBackMarksTest::nextProblemWithNothingMarkedSaysSo()
+{
+    const QModelIndex before = grid(TableId::Macros)->currentIndex();
+    action("nextProblemToolStripMenuItem")->trigger();
+    QCOMPARE(grid(TableId::Macros)->currentIndex(), before);
+    QCOMPARE(m_form->statusBar()->currentMessage(),
+             QStringLiteral("Every entry reads back as shown."));
+}
+
+QTEST_MAIN(ReadBackMarksTest)
+#include "ReadBackMarksTest.moc"
