@@ -1,3 +1,5 @@
+#include "TestDocuments.h"
+
 #include "macrofile/MacroFileWriter.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +52,7 @@ const WriterCase kCases[] = {
      "1,00000005,x\r\n"},
     {"AllFlagsAndKeyFFUpperCase",
      [](Document &d) {
-         for (Column c : {Column::Ctrl, Column::Alt, Column::Shift, Column::Gui, Column::NumLock})
+         for (Column c : Testing::kFlagColumns)
              d.macrosDataTable.setFlag(9, c, true);
          d.macrosDataTable.setKey(9, 0xFF);
          d.macrosDataTable.setContent(9, u"a");

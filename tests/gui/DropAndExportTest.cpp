@@ -1,6 +1,8 @@
+#include "MainWindowFixture.h"
 #include "ModalAnswer.h"
 #include "PdfText.h"
 #include "ScriptedDialogs.h"
+#include "TestFiles.h"
 
 #include "macrofile/MacroFileWriter.h"
 #include "ui/MyForm.h"
@@ -32,17 +34,10 @@ Document sampleDocument()
     return document;
 }
 
-bool writeFile(const QString &path, const std::string &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly)
-        && file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size());
-}
-
 } // namespace
 
 // Dropping files on the main window, and File > Print... and Export as PDF...
-class DropAndExportTest : public QObject
+class DropAndExportTest : public QObject, private MainWindowFixture
 {
     Q_OBJECT
 
@@ -63,21 +58,17 @@ private slots:
 private:
     bool drop(const QList<QUrl> &urls);
 
-    std::unique_ptr<ScriptedDialogs> m_dialogs;
-    std::unique_ptr<MyForm> m_form;
     QTemporaryDir m_dir;
 };
 
 void DropAndExportTest::init()
 {
-    m_dialogs = std::make_unique<ScriptedDialogs>();
-    m_form = std::make_unique<MyForm>(m_dialogs.get());
+    openWindow();
 }
 
 void DropAndExportTest::cleanup()
 {
-    m_form.reset();
-    m_dialogs.reset();
+    closeWindow();
 }
 
 bool DropAndExportTest::drop(const QList<QUrl> &urls)

@@ -1,4 +1,5 @@
 #include "PdfText.h"
+#include "TestDocuments.h"
 
 #include "ui/KeyCard.h"
 
@@ -200,8 +201,7 @@ void KeyCardTest::aFullDocumentFitsThePageWidth()
         RecordTable &table = full.table(id);
         for (int position = 0; position < kRecordCount; ++position) {
             table.setLabel(position, u"WWWWWWWWW");
-            for (Column c :
-                 {Column::Ctrl, Column::Alt, Column::Shift, Column::Gui, Column::NumLock})
+            for (Column c : Testing::kFlagColumns)
                 table.setFlag(position, c, true);
             table.setKey(position, 0x64);
             std::u16string content

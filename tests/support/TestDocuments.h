@@ -1,17 +1,23 @@
 #pragma once
 
-// The documents and files that the benchmarks work on, shared so that every number is measured
-// on the same data.
+// Documents and macro files that the tests, the benchmarks and the fuzzers build, written once so
+// that each is the same everywhere. Plain C++: the core tests that use it also build for Windows.
 #include "macrofile/MacroFileWriter.h"
 #include "model/Document.h"
 
+#include <array>
 #include <cstddef>
 #include <string>
 
-namespace OstrelMacroTextMessageUtility::Bench {
+namespace OstrelMacroTextMessageUtility::Testing {
+
+// The five tick-box columns, left to right.
+inline constexpr std::array<Column, 5> kFlagColumns
+    = {Column::Ctrl, Column::Alt, Column::Shift, Column::Gui, Column::NumLock};
 
 // Every one of the 100 records with a 9-character label, all five flags, a key and a content of
-// 93 printable characters that differ from record to record: the biggest file Save As writes.
+// 93 printable characters that differ from record to record: the biggest file Save As writes,
+// and a document whose file reads back as the same document.
 inline Document fullDocument()
 {
     Document document;
@@ -19,8 +25,7 @@ inline Document fullDocument()
         RecordTable &table = document.table(id);
         for (int position = 0; position < kRecordCount; ++position) {
             table.setLabel(position, u"LABEL1234");
-            for (Column c :
-                 {Column::Ctrl, Column::Alt, Column::Shift, Column::Gui, Column::NumLock})
+            for (const Column c : kFlagColumns)
                 table.setFlag(position, c, true);
             table.setKey(position, std::uint8_t(0x04 + position));
             std::u16string content(kContentLimit, u'x');
@@ -55,4 +60,4 @@ inline std::string largeFile(std::size_t size)
     return bytes;
 }
 
-} // namespace OstrelMacroTextMessageUtility::Bench
+} // namespace OstrelMacroTextMessageUtility::Testing
