@@ -7,13 +7,41 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace OstrelMacroTextMessageUtility::Testing {
 
 // The five tick-box columns, left to right.
 inline constexpr std::array<Column, 5> kFlagColumns
     = {Column::Ctrl, Column::Alt, Column::Shift, Column::Gui, Column::NumLock};
+
+// The fields a table row sets in one record; what it leaves out stays as the document had it.
+struct RecordFields
+{
+    TableId table = TableId::Macros;
+    int position = 0;
+    std::optional<std::u16string> label = std::nullopt;
+    std::vector<std::pair<Column, bool>> flags = {};
+    std::optional<std::uint8_t> key = std::nullopt;
+    std::optional<std::u16string> content = std::nullopt;
+};
+
+inline void setFields(Document &document, const RecordFields &fields)
+{
+    RecordTable &table = document.table(fields.table);
+    if (fields.label)
+        table.setLabel(fields.position, *fields.label);
+    for (const auto &[column, ticked] : fields.flags)
+        table.setFlag(fields.position, column, ticked);
+    if (fields.key)
+        table.setKey(fields.position, *fields.key);
+    if (fields.content)
+        table.setContent(fields.position, *fields.content);
+}
 
 // Every one of the 100 records with a 9-character label, all five flags, a key and a content of
 // 93 printable characters that differ from record to record: the biggest file Save As writes,
