@@ -51,12 +51,7 @@ const WriterCase kCases[] = {
 
 Document documentOf(const WriterCase &c)
 {
-    Document document;
-    if (c.cleared)
-        document.ClearDataTables();
-    for (const Testing::RecordFields &fields : c.records)
-        Testing::setFields(document, fields);
-    return document;
+    return Testing::documentWith(c.records, c.cleared);
 }
 
 void PrintTo(const WriterCase &c, std::ostream *os)

@@ -2,6 +2,7 @@
 #include "ModalAnswer.h"
 #include "PdfText.h"
 #include "ScriptedDialogs.h"
+#include "TestDocuments.h"
 #include "TestFiles.h"
 
 #include "macrofile/MacroFileWriter.h"
@@ -23,15 +24,10 @@ namespace {
 
 Document sampleDocument()
 {
-    Document document;
-    document.macrosDataTable.setLabel(2, u"CQ");
-    document.macrosDataTable.setFlag(2, Column::Ctrl, true);
-    document.macrosDataTable.setFlag(2, Column::Alt, true);
-    document.macrosDataTable.setKey(2, 0x3A);
-    document.macrosDataTable.setContent(2, u"CQ TEST");
-    document.textMessagesDataTable.setKey(9, 0x05);
-    document.textMessagesDataTable.setContent(9, u"QRZ?");
-    return document;
+    return Testing::documentWith({
+        {TableId::Macros, 2, u"CQ", {{Column::Ctrl, true}, {Column::Alt, true}}, 0x3A, u"CQ TEST"},
+        {TableId::TextMessages, 9, {}, {}, 0x05, u"QRZ?"},
+    });
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "GridCells.h"
 #include "MainWindowFixture.h"
 #include "ScriptedDialogs.h"
+#include "TestDocuments.h"
 #include "TestFiles.h"
 
 #include "fileio/MacroFileOpen.h"
@@ -39,23 +40,18 @@ namespace {
 const QString kFilter = QStringLiteral("txt files (*.txt)");
 
 // A document with something in every kind of field of both tables.
+// clang-format off
+const std::vector<Testing::RecordFields> kSample = {
+    {TableId::Macros, 2, u"CQ", {{Column::Ctrl, true}}, 0x3A, u"CQ TEST"},
+    {TableId::Macros, 49, {}, {{Column::NumLock, true}, {Column::Gui, true}}, 0xE0, u"last macro"},
+    {TableId::TextMessages, 0, u"ABCDEFGHI", {{Column::Shift, true}, {Column::Alt, true}}, 0x04, std::u16string(93, u'x')},
+};
+// clang-format on
+
 void fillSample(Document &document)
 {
-    RecordTable &macros = document.macrosDataTable;
-    macros.setLabel(2, u"CQ");
-    macros.setFlag(2, Column::Ctrl, true);
-    macros.setKey(2, 0x3A);
-    macros.setContent(2, u"CQ TEST");
-    macros.setFlag(49, Column::NumLock, true);
-    macros.setFlag(49, Column::Gui, true);
-    macros.setKey(49, 0xE0);
-    macros.setContent(49, u"last macro");
-    RecordTable &texts = document.textMessagesDataTable;
-    texts.setLabel(0, u"ABCDEFGHI");
-    texts.setKey(0, 0x04);
-    texts.setFlag(0, Column::Shift, true);
-    texts.setFlag(0, Column::Alt, true);
-    texts.setContent(0, std::u16string(93, u'x'));
+    for (const Testing::RecordFields &fields : kSample)
+        Testing::setFields(document, fields);
 }
 
 } // namespace

@@ -43,6 +43,17 @@ inline void setFields(Document &document, const RecordFields &fields)
         table.setContent(fields.position, *fields.content);
 }
 
+// A fresh document, or one cleared as New leaves it, with the given records set.
+inline Document documentWith(const std::vector<RecordFields> &records, bool cleared = false)
+{
+    Document document;
+    if (cleared)
+        document.ClearDataTables();
+    for (const RecordFields &fields : records)
+        setFields(document, fields);
+    return document;
+}
+
 // Every one of the 100 records with a 9-character label, all five flags, a key and a content of
 // 93 printable characters that differ from record to record: the biggest file Save As writes,
 // and a document whose file reads back as the same document.
