@@ -76,8 +76,7 @@ Document variedDocument()
                 table.setContent(p,
                                  p % 5 == 0 ? std::u16string(kContentLimit, u'c')
                                             : texts[std::size_t(p + 3) % std::size(texts)]);
-            for (Column c :
-                 {Column::Ctrl, Column::Alt, Column::Shift, Column::Gui, Column::NumLock}) {
+            for (Column c : Testing::kFlagColumns) {
                 const int state = (p + int(c)) % 3;
                 table.setFlag(p, c, state == 0 ? std::nullopt : std::optional(state == 1));
             }

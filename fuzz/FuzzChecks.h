@@ -1,6 +1,8 @@
 #pragma once
 
 // What every fuzz target checks of a document, whatever the input was.
+#include "TestDocuments.h"
+
 #include "macrofile/MacroFileReader.h"
 #include "macrofile/MacroFileWriter.h"
 #include "macrofile/ReadBackCheck.h"
@@ -52,8 +54,7 @@ inline void checkReadBackIsReported(const Document &document)
             };
             if (text(shown.label) != text(read.label))
                 differing.push_back(Column::Label);
-            for (const Column c :
-                 {Column::Ctrl, Column::Alt, Column::Shift, Column::Gui, Column::NumLock}) {
+            for (const Column c : Testing::kFlagColumns) {
                 if (shown.flag(c)->value_or(false) != read.flag(c)->value_or(false))
                     differing.push_back(c);
             }

@@ -1,4 +1,4 @@
-#include "BenchDocuments.h"
+#include "TestDocuments.h"
 
 #include "clipboard/CellCopy.h"
 #include "clipboard/CellPaste.h"
@@ -26,7 +26,7 @@ void pasteText(benchmark::State &state, const std::u16string &text, Cell anchor 
 // The whole 50 x 9 block: what Copy gives for every cell of a full grid.
 void pasteWholeTable(benchmark::State &state)
 {
-    const Document source = Bench::fullDocument();
+    const Document source = Testing::fullDocument();
     std::vector<Cell> all;
     for (int row = 0; row < kRecordCount; ++row) {
         for (int column = 0; column < kColumnCount; ++column)

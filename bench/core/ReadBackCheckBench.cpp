@@ -1,4 +1,4 @@
-#include "BenchDocuments.h"
+#include "TestDocuments.h"
 #include "macrofile/ReadBackCheck.h"
 
 #include <benchmark/benchmark.h>
@@ -10,7 +10,7 @@ namespace {
 // The window runs the check after every change: a full document that reads back.
 void readBackCheckFullDocument(benchmark::State &state)
 {
-    const Document document = Bench::fullDocument();
+    const Document document = Testing::fullDocument();
     for (auto _ : state) {
         const std::vector<ReadBackProblem> problems = checkReadBack(document);
         benchmark::DoNotOptimize(problems.data());
@@ -21,7 +21,7 @@ BENCHMARK(readBackCheckFullDocument)->Unit(benchmark::kMicrosecond);
 // The worst case: macro 1's label stops Open, so all 100 entries are explained.
 void readBackCheckEveryEntryLost(benchmark::State &state)
 {
-    Document document = Bench::fullDocument();
+    Document document = Testing::fullDocument();
     document.macrosDataTable.setLabel(0, u"caf\u00e9");
     for (auto _ : state) {
         const std::vector<ReadBackProblem> problems = checkReadBack(document);

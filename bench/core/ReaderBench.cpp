@@ -1,4 +1,4 @@
-#include "BenchDocuments.h"
+#include "TestDocuments.h"
 
 #include "macrofile/MacroFileReader.h"
 
@@ -22,7 +22,7 @@ ReadSummary readInChunks(Document &document, std::string_view bytes)
 // The biggest file Save As writes, read whole.
 void readerFullFile(benchmark::State &state)
 {
-    const std::string bytes = Bench::fullFile();
+    const std::string bytes = Testing::fullFile();
     Document document;
     for (auto _ : state) {
         benchmark::DoNotOptimize(openMacroFile(document, bytes));
@@ -36,7 +36,7 @@ BENCHMARK(readerFullFile);
 // 64 MiB in Open's chunks: the reader's own speed, the disk left out.
 void readerLargeFile(benchmark::State &state)
 {
-    const std::string bytes = Bench::largeFile(64 << 20);
+    const std::string bytes = Testing::largeFile(64 << 20);
     Document document;
     for (auto _ : state) {
         benchmark::DoNotOptimize(readInChunks(document, bytes));

@@ -1,4 +1,4 @@
-#include "BenchDocuments.h"
+#include "TestDocuments.h"
 
 #include <benchmark/benchmark.h>
 
@@ -8,7 +8,7 @@ namespace {
 
 void writerFullDocument(benchmark::State &state)
 {
-    const Document document = Bench::fullDocument();
+    const Document document = Testing::fullDocument();
     std::size_t bytes = 0;
     for (auto _ : state) {
         const std::string file = writeMacroFile(document);

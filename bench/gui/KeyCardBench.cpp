@@ -1,5 +1,5 @@
 // How long Export as PDF takes to lay out and write the key card of the biggest document.
-#include "BenchDocuments.h"
+#include "TestDocuments.h"
 #include "ui/KeyCard.h"
 
 #include <benchmark/benchmark.h>
@@ -10,7 +10,7 @@ namespace {
 
 void BM_ExportKeyCardOfFullDocument(benchmark::State &state)
 {
-    const Document document = Bench::fullDocument();
+    const Document document = Testing::fullDocument();
     qint64 bytes = 0;
     for (auto _ : state) {
         const KeyCard card(document, QStringLiteral("full.txt"), QDate(2026, 6, 27));

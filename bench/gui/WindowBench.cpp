@@ -1,6 +1,6 @@
 // How fast the main window appears, next to a bare window with two table views, and how fast
 // Open fills the shown grids. Runs on the offscreen platform unless another one is chosen.
-#include "BenchDocuments.h"
+#include "TestDocuments.h"
 #include "ui/DialogService.h"
 #include "ui/GridDesign.h"
 #include "ui/MyForm.h"
@@ -120,7 +120,7 @@ void BM_OpenFullFileIntoShownGrids(benchmark::State &state)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("full.txt"));
-    const std::string bytes = Bench::fullFile();
+    const std::string bytes = Testing::fullFile();
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), qint64(bytes.size())) < 0) {
         state.SkipWithError("cannot write the file");
@@ -151,7 +151,7 @@ void BM_UndoOpenOfFullFile(benchmark::State &state)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("full.txt"));
-    const std::string bytes = Bench::fullFile();
+    const std::string bytes = Testing::fullFile();
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), qint64(bytes.size())) < 0) {
         state.SkipWithError("cannot write the file");

@@ -1,3 +1,5 @@
+#include "TestDocuments.h"
+
 #include "clipboard/CellCopy.h"
 #include "clipboard/CellPaste.h"
 
@@ -133,8 +135,7 @@ public:
     {
         for (int row = 0; row < kRecordCount; ++row) {
             table.setLabel(row, text(kLabelLimit));
-            for (Column c :
-                 {Column::Ctrl, Column::Alt, Column::Shift, Column::Gui, Column::NumLock})
+            for (Column c : Testing::kFlagColumns)
                 table.setFlag(row, c, flag());
             table.setKey(row, key());
             table.setContent(row, text(kContentLimit));

@@ -1,6 +1,8 @@
 #include "model/FieldBlock.h"
 #include "model/Document.h"
 
+#include "TestDocuments.h"
+
 #include <gtest/gtest.h>
 
 using namespace OstrelMacroTextMessageUtility;
@@ -10,16 +12,10 @@ namespace {
 // A table with every kind of field set somewhere, and unset and empty texts side by side.
 Document sampleDocument()
 {
-    Document document;
-    RecordTable &macros = document.macrosDataTable;
-    macros.setLabel(2, u"CQ");
-    macros.setLabel(3, u"");
-    macros.setFlag(2, Column::Ctrl, true);
-    macros.setFlag(3, Column::Ctrl, false);
-    macros.setKey(2, 0x3A);
-    macros.setKey(3, 0);
-    macros.setContent(3, std::u16string(93, u'x'));
-    return document;
+    return Testing::documentWith({
+        {TableId::Macros, 2, u"CQ", {{Column::Ctrl, true}}, 0x3A, {}},
+        {TableId::Macros, 3, u"", {{Column::Ctrl, false}}, 0, std::u16string(93, u'x')},
+    });
 }
 
 TEST(FieldBlock, TakenFieldsPutBackGiveTheSameTableUnsetAndEmptyKeptApart)

@@ -1,3 +1,5 @@
+#include "TestDocuments.h"
+
 #include "macrofile/MacroFileReader.h"
 #include "macrofile/MacroFileWriter.h"
 
@@ -343,8 +345,7 @@ Document randomDocument(std::mt19937 &random)
                 continue;
             if (random() % 2)
                 table.setLabel(position, randomText(random, kLabelLimit));
-            for (Column c :
-                 {Column::Ctrl, Column::Alt, Column::Shift, Column::Gui, Column::NumLock})
+            for (Column c : Testing::kFlagColumns)
                 table.setFlag(position, c, randomFlag(random));
             if (random() % 4) {
                 table.setKey(position, std::uint8_t(random()));
@@ -375,8 +376,7 @@ Document readBack(const Document &original)
                 continue;
             RecordTable &table = expected.table(id);
             table.setLabel(position, r.label.value_or(u""));
-            for (Column c :
-                 {Column::Ctrl, Column::Alt, Column::Shift, Column::Gui, Column::NumLock})
+            for (Column c : Testing::kFlagColumns)
                 table.setFlag(position, c, r.flag(c)->value_or(false));
             table.setKey(position, r.key);
             table.setContent(position, r.content);

@@ -1,6 +1,8 @@
-#include "macrofile/ReadBackCheck.h"
+#include "TestDocuments.h"
+
 #include "macrofile/MacroFileReader.h"
 #include "macrofile/MacroFileWriter.h"
+#include "macrofile/ReadBackCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -284,8 +286,7 @@ public:
                 }
                 if (pick(2))
                     t.setLabel(position, text(kLabelLimit));
-                for (const Column c :
-                     {Column::Ctrl, Column::Alt, Column::Shift, Column::Gui, Column::NumLock}) {
+                for (const Column c : Testing::kFlagColumns) {
                     if (pick(3) != 0)
                         t.setFlag(position, c, pick(2) == 0);
                 }

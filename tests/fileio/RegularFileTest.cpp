@@ -1,7 +1,9 @@
-#include "fileio/RegularFile.h"
+#include "TestFiles.h"
+
 #include "fileio/AtomicSave.h"
 #include "fileio/MacroFileOpen.h"
 #include "fileio/OpenNotes.h"
+#include "fileio/RegularFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -68,15 +70,6 @@ const NodeCase kNodes[] = {
     {"LinkToFifo", Node::LinkToFifo, "it is not a regular file."},
     {"LinkToFolder", Node::LinkToFolder, "it is a folder."},
 };
-
-// The type and device number of a path itself (a link is not followed).
-QString nodeOf(const QString &path)
-{
-    struct stat status = {};
-    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
-        return QStringLiteral("<missing>");
-    return QStringLiteral("%1/%2").arg(status.st_mode & S_IFMT).arg(status.st_rdev);
-}
 
 class SpecialNode : public testing::TestWithParam<NodeCase>
 {

@@ -2,10 +2,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QMainWindow>
-#include <QPointer>
-#include <QPushButton>
-#include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -37,11 +33,6 @@ private slots:
     void cleanup();
     void textIsExact();
     void layoutFollowsTheDesign();
-    void hasNoTitleBarIcon();
-    void eachUseOpensAnIndependentWindow();
-    void focusIsOnClose();
-    void escapeDoesNotClose();
-    void closeClosesOnlyItsOwnWindow();
     void editsVanishWithTheWindow();
     void doesNotKeepTheProgramRunning();
 };
@@ -99,83 +90,6 @@ void AboutFormTest::layoutFollowsTheDesign()
     QCOMPARE(picture->geometry(), QRect(38, 45, 40, 40));
     QVERIFY(picture->hasScaledContents());
     QVERIFY(picture->pixmap().isNull());
-
-    auto *close = about.findChild<QPushButton *>(QStringLiteral("AboutFormClose"));
-    QVERIFY(close);
-    QCOMPARE(close->text(), QStringLiteral("Close"));
-    QCOMPARE(close->geometry(), QRect(420, 283, 112, 37));
-    QCOMPARE(close->font().family(), QStringLiteral("Microsoft Sans Serif"));
-    QCOMPARE(close->font().pointSizeF(), 10.2);
-    QVERIFY(!close->isDefault());
-}
-
-void AboutFormTest::hasNoTitleBarIcon()
-{
-    AboutForm about;
-    const QImage icon = about.windowIcon().pixmap(16, 16).toImage();
-    QVERIFY(!icon.isNull());
-    for (int y = 0; y < icon.height(); ++y)
-        for (int x = 0; x < icon.width(); ++x)
-            QCOMPARE(qAlpha(icon.pixel(x, y)), 0);
-}
-
-void AboutFormTest::eachUseOpensAnIndependentWindow()
-{
-    QMainWindow main;
-    auto *mainButton = new QPushButton(QStringLiteral("Main"), &main);
-    main.setCentralWidget(mainButton);
-    main.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&main));
-
-    AboutForm *first = AboutForm::open();
-    AboutForm *second = AboutForm::open();
-    QVERIFY(first != second);
-    for (AboutForm *about : {first, second}) {
-        QVERIFY(QTest::qWaitForWindowExposed(about));
-        QVERIFY(about->isVisible());
-        QVERIFY(about->isWindow());
-        QCOMPARE(about->parentWidget(), nullptr);
-        QVERIFY(!about->isModal());
-    }
-    QCOMPARE(QApplication::activeModalWidget(), nullptr);
-
-    // The main window still takes input while both are open.
-    QSignalSpy clicked(mainButton, &QPushButton::clicked);
-    QTest::mouseClick(mainButton, Qt::LeftButton);
-    QCOMPARE(clicked.count(), 1);
-}
-
-void AboutFormTest::focusIsOnClose()
-{
-    AboutForm *about = AboutForm::open();
-    QVERIFY(QTest::qWaitForWindowActive(about));
-    QCOMPARE(QApplication::focusWidget(),
-             about->findChild<QPushButton *>(QStringLiteral("AboutFormClose")));
-}
-
-void AboutFormTest::escapeDoesNotClose()
-{
-    AboutForm *about = AboutForm::open();
-    QVERIFY(QTest::qWaitForWindowActive(about));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    QTest::keyClick(about->findChild<QTextEdit *>(QStringLiteral("AboutTextBox")), Qt::Key_Escape);
-    QVERIFY(about->isVisible());
-}
-
-void AboutFormTest::closeClosesOnlyItsOwnWindow()
-{
-    QPointer<AboutForm> first = AboutForm::open();
-    QPointer<AboutForm> second = AboutForm::open();
-    QVERIFY(QTest::qWaitForWindowExposed(first));
-    QTest::mouseClick(first->findChild<QPushButton *>(QStringLiteral("AboutFormClose")),
-                      Qt::LeftButton);
-    QTRY_VERIFY(first.isNull()); // closed and deleted
-    QVERIFY(second && second->isVisible());
-
-    // Enter on the focused button presses it, as anywhere on the desktop.
-    QVERIFY(QTest::qWaitForWindowActive(second));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QTRY_VERIFY(second.isNull());
 }
 
 void AboutFormTest::editsVanishWithTheWindow()

@@ -1,6 +1,9 @@
+#include "MainWindowFixture.h"
 #include "ModalAnswer.h"
 #include "PdfText.h"
 #include "ScriptedDialogs.h"
+#include "TestDocuments.h"
+#include "TestFiles.h"
 
 #include "macrofile/MacroFileWriter.h"
 #include "macrofile/ReadBackCheck.h"
@@ -24,28 +27,16 @@ namespace {
 
 Document sampleDocument()
 {
-    Document document;
-    document.macrosDataTable.setLabel(2, u"CQ");
-    document.macrosDataTable.setFlag(2, Column::Ctrl, true);
-    document.macrosDataTable.setFlag(2, Column::Alt, true);
-    document.macrosDataTable.setKey(2, 0x3A);
-    document.macrosDataTable.setContent(2, u"CQ TEST");
-    document.textMessagesDataTable.setKey(9, 0x05);
-    document.textMessagesDataTable.setContent(9, u"QRZ?");
-    return document;
-}
-
-bool writeFile(const QString &path, const std::string &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly)
-        && file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size());
+    return Testing::documentWith({
+        {TableId::Macros, 2, u"CQ", {{Column::Ctrl, true}, {Column::Alt, true}}, 0x3A, u"CQ TEST"},
+        {TableId::TextMessages, 9, {}, {}, 0x05, u"QRZ?"},
+    });
 }
 
 } // namespace
 
 // Dropping files on the main window, and File > Print... and Export as PDF...
-class DropAndExportTest : public QObject
+class DropAndExportTest : public QObject, private MainWindowFixture
 {
     Q_OBJECT
 
@@ -67,21 +58,17 @@ private slots:
 private:
     bool drop(const QList<QUrl> &urls);
 
-    std::unique_ptr<ScriptedDialogs> m_dialogs;
-    std::unique_ptr<MyForm> m_form;
     QTemporaryDir m_dir;
 };
 
 void DropAndExportTest::init()
 {
-    m_dialogs = std::make_unique<ScriptedDialogs>();
-    m_form = std::make_unique<MyForm>(m_dialogs.get());
+    openWindow();
 }
 
 void DropAndExportTest::cleanup()
 {
-    m_form.reset();
-    m_dialogs.reset();
+    closeWindow();
 }
 
 bool DropAndExportTest::drop(const QList<QUrl> &urls)

@@ -1,4 +1,5 @@
 #include "GridCells.h"
+#include "MainWindowFixture.h"
 #include "ScriptedDialogs.h"
 
 #include "clipboard/CellCopy.h"
@@ -20,7 +21,7 @@ using namespace OstrelMacroTextMessageUtility;
 
 // Copy and Paste from the Edit menu and their keys, through the real clipboard of the offscreen
 // platform.
-class EditMenuTest : public QObject
+class EditMenuTest : public QObject, private MainWindowFixture
 {
     Q_OBJECT
 
@@ -45,18 +46,13 @@ private slots:
     void aLaterCommandReplacesTheRefusalMessage();
 
 private:
-    RecordGridView *grid(TableId table) const;
     void select(RecordGridView *grid, std::initializer_list<std::pair<int, int>> cells);
     std::vector<Cell> selection(RecordGridView *grid) const;
-
-    std::unique_ptr<ScriptedDialogs> m_dialogs;
-    std::unique_ptr<MyForm> m_form;
 };
 
 void EditMenuTest::init()
 {
-    m_dialogs = std::make_unique<ScriptedDialogs>();
-    m_form = std::make_unique<MyForm>(m_dialogs.get());
+    openWindow();
     m_form->show();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
     QApplication::clipboard()->setText(QStringLiteral("clipboard before"));
@@ -64,15 +60,7 @@ void EditMenuTest::init()
 
 void EditMenuTest::cleanup()
 {
-    m_form.reset();
-    m_dialogs.reset();
-}
-
-RecordGridView *EditMenuTest::grid(TableId table) const
-{
-    return m_form->findChild<RecordGridView *>(table == TableId::Macros
-                                                   ? QStringLiteral("macrosDataGridView")
-                                                   : QStringLiteral("textMessagesDataGridView"));
+    closeWindow();
 }
 
 void EditMenuTest::select(RecordGridView *view, std::initializer_list<std::pair<int, int>> cells)

@@ -1,4 +1,6 @@
+#include "MainWindowFixture.h"
 #include "ScriptedDialogs.h"
+#include "TestFiles.h"
 
 #include "ui/DialogService.h"
 #include "ui/MyForm.h"
@@ -24,12 +26,6 @@ namespace {
 
 const QString kQuestion
     = QStringLiteral("Save changes to the macros and text messages before closing?");
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Sets an environment variable for the life of the object.
 class ScopedVariable
@@ -67,7 +63,7 @@ enum class Before {
 } // namespace
 
 // Closing the window with unsaved changes, and where Save As starts.
-class ExitAndSaveAsTest : public QObject
+class ExitAndSaveAsTest : public QObject, private MainWindowFixture
 {
     Q_OBJECT
 
@@ -84,29 +80,19 @@ private slots:
     void realDialogsFromTheMenuKeepTheWorkingDirectory();
 
 private:
-    QAction *action(const char *name) const;
     void edit();
 
-    std::unique_ptr<ScriptedDialogs> m_dialogs;
-    std::unique_ptr<MyForm> m_form;
     QTemporaryDir m_dir;
 };
 
 void ExitAndSaveAsTest::init()
 {
-    m_dialogs = std::make_unique<ScriptedDialogs>();
-    m_form = std::make_unique<MyForm>(m_dialogs.get());
+    openWindow();
 }
 
 void ExitAndSaveAsTest::cleanup()
 {
-    m_form.reset();
-    m_dialogs.reset();
-}
-
-QAction *ExitAndSaveAsTest::action(const char *name) const
-{
-    return m_form->findChild<QAction *>(QString::fromLatin1(name));
+    closeWindow();
 }
 
 void ExitAndSaveAsTest::edit()
@@ -348,7 +334,7 @@ void ExitAndSaveAsTest::realDialogsFromTheMenuKeepTheWorkingDirectory()
     QCOMPARE(QDir(startedIn), QDir(m_dir.path()));
     QCOMPARE(QFileInfo(proposed).fileName(), QStringLiteral("real.txt"));
     QCOMPARE(QDir::currentPath(), workingDirectory);
-    QCOMPARE(readAll(second), readAll(path));
+    QCOMPARE(readFile(second), readFile(path));
 }
 
 QTEST_MAIN(ExitAndSaveAsTest)

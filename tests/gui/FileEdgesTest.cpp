@@ -1,6 +1,8 @@
 // The window's Open and Save As at the file edges: FIFOs, devices and folders are refused before
 // they could freeze the window or be replaced, and an Open that stops early says where.
+#include "MainWindowFixture.h"
 #include "ScriptedDialogs.h"
+#include "TestFiles.h"
 
 #include "ui/MyForm.h"
 
@@ -30,19 +32,6 @@ using namespace OstrelMacroTextMessageUtility;
 namespace {
 
 enum class Node { Fifo, CharDevice, Folder };
-
-// The type and device number of a path, to see that it was left as it was.
-QString nodeOf(const QString &path)
-{
-#ifndef Q_OS_UNIX
-    return QFileInfo(path).isDir() ? QStringLiteral("folder") : QStringLiteral("other");
-#else
-    struct stat status = {};
-    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
-        return QStringLiteral("<missing>");
-    return QStringLiteral("%1/%2").arg(status.st_mode & S_IFMT).arg(status.st_rdev);
-#endif
-}
 
 // Should the window block on a FIFO (the very fault these tests guard against), a writer opens
 // the FIFO after a few seconds from another thread, which releases the window, and the test
@@ -91,7 +80,7 @@ private:
 
 } // namespace
 
-class FileEdgesTest : public QObject
+class FileEdgesTest : public QObject, private MainWindowFixture
 {
     Q_OBJECT
 
@@ -112,28 +101,20 @@ private:
         return QDir(m_dir->path())
             .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     }
-    QAction *action(const char *name) const
-    {
-        return m_form->findChild<QAction *>(QString::fromLatin1(name));
-    }
 
-    std::unique_ptr<ScriptedDialogs> m_dialogs;
-    std::unique_ptr<MyForm> m_form;
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
 void FileEdgesTest::init()
 {
-    m_dialogs = std::make_unique<ScriptedDialogs>();
-    m_form = std::make_unique<MyForm>(m_dialogs.get());
+    openWindow();
     m_dir = std::make_unique<QTemporaryDir>();
     m_form->document().macrosDataTable.setLabel(0, u"keep");
 }
 
 void FileEdgesTest::cleanup()
 {
-    m_form.reset();
-    m_dialogs.reset();
+    closeWindow();
     m_dir.reset();
 }
 

@@ -1,4 +1,5 @@
 #include "PdfText.h"
+#include "TestDocuments.h"
 
 #include "ui/KeyCard.h"
 
@@ -22,29 +23,16 @@ struct CardLine
 // Two macros and two text messages that Save As writes, and two records it does not write.
 Document sampleDocument()
 {
-    Document document;
-    RecordTable &macros = document.macrosDataTable;
-    macros.setLabel(2, u"CQ");
-    macros.setFlag(2, Column::Ctrl, true);
-    macros.setFlag(2, Column::Alt, true);
-    macros.setKey(2, 0x3A);
-    macros.setContent(2, u"CQ TEST");
-    macros.setFlag(9, Column::Shift, true);
-    macros.setKey(9, 0x3E);
-    macros.setContent(9, u"5 <b> & co");
-    macros.setLabel(19, u"NOKEY");
-    macros.setContent(19, u"never written");
-    macros.setLabel(20, u"NOTEXT");
-    macros.setKey(20, 0x05);
-    RecordTable &texts = document.textMessagesDataTable;
-    texts.setLabel(0, u"THANKS");
-    texts.setKey(0, 0x04);
-    texts.setContent(0, u"Thanks, 73");
-    texts.setFlag(49, Column::Gui, true);
-    texts.setFlag(49, Column::NumLock, true);
-    texts.setKey(49, 0x2B);
-    texts.setContent(49, u"");
-    return document;
+    constexpr TableId M = TableId::Macros;
+    constexpr TableId T = TableId::TextMessages;
+    return Testing::documentWith({
+        {M, 2, u"CQ", {{Column::Ctrl, true}, {Column::Alt, true}}, 0x3A, u"CQ TEST"},
+        {M, 9, {}, {{Column::Shift, true}}, 0x3E, u"5 <b> & co"},
+        {M, 19, u"NOKEY", {}, {}, u"never written"},
+        {M, 20, u"NOTEXT", {}, 0x05, {}},
+        {T, 0, u"THANKS", {}, 0x04, u"Thanks, 73"},
+        {T, 49, {}, {{Column::Gui, true}, {Column::NumLock, true}}, 0x2B, u""},
+    });
 }
 
 const CardLine kWritten[] = {
@@ -200,8 +188,7 @@ void KeyCardTest::aFullDocumentFitsThePageWidth()
         RecordTable &table = full.table(id);
         for (int position = 0; position < kRecordCount; ++position) {
             table.setLabel(position, u"WWWWWWWWW");
-            for (Column c :
-                 {Column::Ctrl, Column::Alt, Column::Shift, Column::Gui, Column::NumLock})
+            for (Column c : Testing::kFlagColumns)
                 table.setFlag(position, c, true);
             table.setKey(position, 0x64);
             std::u16string content

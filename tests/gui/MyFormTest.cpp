@@ -1,5 +1,8 @@
 #include "GridCells.h"
+#include "MainWindowFixture.h"
 #include "ScriptedDialogs.h"
+#include "TestDocuments.h"
+#include "TestFiles.h"
 
 #include "fileio/MacroFileOpen.h"
 #include "macrofile/MacroFileReader.h"
@@ -36,46 +39,24 @@ namespace {
 
 const QString kFilter = QStringLiteral("txt files (*.txt)");
 
-QByteArray bytesOf(const std::string &text)
-{
-    return QByteArray(text.data(), qsizetype(text.size()));
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 // A document with something in every kind of field of both tables.
+// clang-format off
+const std::vector<Testing::RecordFields> kSample = {
+    {TableId::Macros, 2, u"CQ", {{Column::Ctrl, true}}, 0x3A, u"CQ TEST"},
+    {TableId::Macros, 49, {}, {{Column::NumLock, true}, {Column::Gui, true}}, 0xE0, u"last macro"},
+    {TableId::TextMessages, 0, u"ABCDEFGHI", {{Column::Shift, true}, {Column::Alt, true}}, 0x04, std::u16string(93, u'x')},
+};
+// clang-format on
+
 void fillSample(Document &document)
 {
-    RecordTable &macros = document.macrosDataTable;
-    macros.setLabel(2, u"CQ");
-    macros.setFlag(2, Column::Ctrl, true);
-    macros.setKey(2, 0x3A);
-    macros.setContent(2, u"CQ TEST");
-    macros.setFlag(49, Column::NumLock, true);
-    macros.setFlag(49, Column::Gui, true);
-    macros.setKey(49, 0xE0);
-    macros.setContent(49, u"last macro");
-    RecordTable &texts = document.textMessagesDataTable;
-    texts.setLabel(0, u"ABCDEFGHI");
-    texts.setKey(0, 0x04);
-    texts.setFlag(0, Column::Shift, true);
-    texts.setFlag(0, Column::Alt, true);
-    texts.setContent(0, std::u16string(93, u'x'));
+    for (const Testing::RecordFields &fields : kSample)
+        Testing::setFields(document, fields);
 }
 
 } // namespace
 
-class MyFormTest : public QObject
+class MyFormTest : public QObject, private MainWindowFixture
 {
     Q_OBJECT
 
@@ -109,42 +90,17 @@ private slots:
     void realFileDialogsKeepTheWorkingDirectory();
 
 private:
-    RecordGridView *grid(TableId table) const;
-    RecordTableModel *model(TableId table) const;
-    QAction *action(const char *name) const;
-
-    std::unique_ptr<ScriptedDialogs> m_dialogs;
-    std::unique_ptr<MyForm> m_form;
     QTemporaryDir m_dir;
 };
 
 void MyFormTest::init()
 {
-    m_dialogs = std::make_unique<ScriptedDialogs>();
-    m_form = std::make_unique<MyForm>(m_dialogs.get());
+    openWindow();
 }
 
 void MyFormTest::cleanup()
 {
-    m_form.reset();
-    m_dialogs.reset();
-}
-
-RecordGridView *MyFormTest::grid(TableId table) const
-{
-    return m_form->findChild<RecordGridView *>(table == TableId::Macros
-                                                   ? QStringLiteral("macrosDataGridView")
-                                                   : QStringLiteral("textMessagesDataGridView"));
-}
-
-RecordTableModel *MyFormTest::model(TableId table) const
-{
-    return qobject_cast<RecordTableModel *>(grid(table)->model());
-}
-
-QAction *MyFormTest::action(const char *name) const
-{
-    return m_form->findChild<QAction *>(QString::fromLatin1(name));
+    closeWindow();
 }
 
 void MyFormTest::windowHasTheDesignedFrame()
@@ -372,7 +328,7 @@ void MyFormTest::saveAsWritesExactlyTheWritersBytes()
 {
     fillSample(m_form->document());
     const QString path = m_dir.filePath(QStringLiteral("macros.txt"));
-    QVERIFY(writeAll(path, "an earlier file"));
+    QVERIFY(writeFile(path, "an earlier file"));
     m_dialogs->saveAnswers = {path};
     const QString workingDirectory = QDir::currentPath();
 
@@ -381,8 +337,8 @@ void MyFormTest::saveAsWritesExactlyTheWritersBytes()
     QCOMPARE(m_dialogs->saveQuestions.size(), 1);
     QCOMPARE(m_dialogs->saveQuestions[0].filter, kFilter);
     QVERIFY(m_dialogs->errors.isEmpty());
-    QCOMPARE(readAll(path), bytesOf(writeMacroFile(m_form->document())));
-    QVERIFY(readAll(path).startsWith("# <LABEL> CQ\r\n3,0000013A,CQ TEST\r\n"));
+    QCOMPARE(readFile(path), bytesOf(writeMacroFile(m_form->document())));
+    QVERIFY(readFile(path).startsWith("# <LABEL> CQ\r\n3,0000013A,CQ TEST\r\n"));
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), QStringList {QStringLiteral("macros.txt")});
     QCOMPARE(QDir::currentPath(), workingDirectory);
 }
@@ -424,7 +380,7 @@ void MyFormTest::failedSaveTellsAndKeepsTheEarlierFile()
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("folder.txt")));
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("locked")));
     const QString earlier = dir.filePath(QStringLiteral("locked/macros.txt"));
-    QVERIFY(writeAll(earlier, "3,0000013A,the earlier file\r\n"));
+    QVERIFY(writeFile(earlier, "3,0000013A,the earlier file\r\n"));
     QFile::Permissions kept = QFile::permissions(dir.filePath(QStringLiteral("locked")));
     if (lockFolder)
         QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("locked")),
@@ -438,7 +394,7 @@ void MyFormTest::failedSaveTellsAndKeepsTheEarlierFile()
     QCOMPARE(m_dialogs->errors.size(), 1);
     QVERIFY2(m_dialogs->errors[0].text.contains(QFileInfo(target).fileName()),
              qPrintable(m_dialogs->errors[0].text));
-    QCOMPARE(readAll(earlier), QByteArray("3,0000013A,the earlier file\r\n"));
+    QCOMPARE(readFile(earlier), QByteArray("3,0000013A,the earlier file\r\n"));
     QCOMPARE(QDir(dir.filePath(QStringLiteral("locked"))).entryList(QDir::Files | QDir::Hidden),
              QStringList {QStringLiteral("macros.txt")});
     QVERIFY(QFileInfo(dir.filePath(QStringLiteral("folder.txt"))).isDir());
@@ -446,7 +402,7 @@ void MyFormTest::failedSaveTellsAndKeepsTheEarlierFile()
     m_dialogs->saveAnswers = {dir.filePath(QStringLiteral("after.txt"))};
     action("saveToolStripMenuItem")->trigger();
     QCOMPARE(m_dialogs->errors.size(), 1);
-    QCOMPARE(readAll(dir.filePath(QStringLiteral("after.txt"))),
+    QCOMPARE(readFile(dir.filePath(QStringLiteral("after.txt"))),
              bytesOf(writeMacroFile(m_form->document())));
 }
 
@@ -472,7 +428,7 @@ void MyFormTest::openReadsWhatSaveAsWrote()
     QCOMPARE(textsChanged.count(), 1);
     // Opened records come back cleared where the fresh ones were unset.
     Document expected;
-    openMacroFile(expected, readAll(path).toStdString());
+    openMacroFile(expected, readFile(path).toStdString());
     QVERIFY(m_form->document() == expected);
     const Record &macro3 = m_form->document().macrosDataTable.record(2);
     QCOMPARE(macro3.label, saved.macrosDataTable.record(2).label);
@@ -506,7 +462,7 @@ void MyFormTest::openShowsWhatTheReaderMakesOfAnyFile()
     QFETCH(QByteArray, bytes);
     fillSample(m_form->document());
     const QString path = m_dir.filePath(QStringLiteral("odd.txt"));
-    QVERIFY(writeAll(path, bytes));
+    QVERIFY(writeFile(path, bytes));
     m_dialogs->openAnswers = {path};
 
     action("openToolStripMenuItem")->trigger();
@@ -548,7 +504,8 @@ void MyFormTest::openTellsHowManyContentsWereCut()
 {
     const QByteArray longContent(120, 'z');
     const QString path = m_dir.filePath(QStringLiteral("long.txt"));
-    QVERIFY(writeAll(path, "1,4," + longContent + "\r\n2,4,short\r\n60,4," + longContent + "\r\n"));
+    QVERIFY(
+        writeFile(path, "1,4," + longContent + "\r\n2,4,short\r\n60,4," + longContent + "\r\n"));
     m_dialogs->openAnswers = {path};
 
     action("openToolStripMenuItem")->trigger();
@@ -645,7 +602,7 @@ void MyFormTest::realFileDialogsKeepTheWorkingDirectory()
 {
     const QString workingDirectory = QDir::currentPath();
     const QString existing = m_dir.filePath(QStringLiteral("open-me.txt"));
-    QVERIFY(writeAll(existing, "1,4,x\r\n"));
+    QVERIFY(writeFile(existing, "1,4,x\r\n"));
     QtDialogService dialogs;
     QString seenFilter;
     QString seenDirectory;

@@ -1,4 +1,5 @@
 #include "GridCells.h"
+#include "MainWindowFixture.h"
 #include "ScriptedDialogs.h"
 
 #include "model/Document.h"
@@ -45,7 +46,7 @@ QStringList visibleColumns(const QTableView *view)
 
 } // namespace
 
-class RecordGridViewTest : public QObject
+class RecordGridViewTest : public QObject, private MainWindowFixture
 {
     Q_OBJECT
 
@@ -81,8 +82,6 @@ private:
     RecordGridView *macrosGrid() const;
     RecordGridView *makeNarrowGrid();
 
-    std::unique_ptr<ScriptedDialogs> m_dialogs;
-    std::unique_ptr<MyForm> m_form;
     std::unique_ptr<Document> m_document;
     std::unique_ptr<RecordTableModel> m_model;
     std::unique_ptr<RecordGridView> m_grid;
@@ -90,8 +89,7 @@ private:
 
 void RecordGridViewTest::init()
 {
-    m_dialogs = std::make_unique<ScriptedDialogs>();
-    m_form = std::make_unique<MyForm>(m_dialogs.get());
+    openWindow();
     m_form->show();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
 }
@@ -101,8 +99,7 @@ void RecordGridViewTest::cleanup()
     m_grid.reset();
     m_model.reset();
     m_document.reset();
-    m_form.reset();
-    m_dialogs.reset();
+    closeWindow();
 }
 
 RecordGridView *RecordGridViewTest::macrosGrid() const

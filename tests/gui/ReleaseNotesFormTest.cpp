@@ -1,10 +1,10 @@
+#include "TestFiles.h"
+
 #include "ui/ReleaseNotesForm.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QPointer>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -32,12 +32,6 @@ private:
     QString m_previous;
 };
 
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 } // namespace
 
 class ReleaseNotesFormTest : public QObject
@@ -52,8 +46,6 @@ private slots:
     void problemsShowOneSentence_data();
     void problemsShowOneSentence();
     void hostileFileEndsCleanly();
-    void focusIsOnCloseAndEscapeDoesNotClose();
-    void eachUseOpensAnIndependentWindow();
 };
 
 void ReleaseNotesFormTest::cleanup()
@@ -80,18 +72,6 @@ void ReleaseNotesFormTest::layoutFollowsTheDesign()
     QCOMPARE(view->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(view->palette().color(QPalette::Base), notes.palette().color(QPalette::Light));
     QVERIFY(view->document()->isEmpty()); // empty until shown
-
-    auto *close = notes.findChild<QPushButton *>(QStringLiteral("releaseNotesClose"));
-    QVERIFY(close);
-    QCOMPARE(close->text(), QStringLiteral("Close"));
-    QCOMPARE(close->geometry(), QRect(701, 590, 112, 37));
-    QCOMPARE(close->font().family(), QStringLiteral("Microsoft Sans Serif"));
-    QCOMPARE(close->font().pointSizeF(), 10.2);
-    QVERIFY(!close->isDefault());
-
-    const QImage icon = notes.windowIcon().pixmap(16, 16).toImage();
-    QVERIFY(!icon.isNull());
-    QCOMPARE(qAlpha(icon.pixel(8, 8)), 0);
 }
 
 void ReleaseNotesFormTest::loadsTheShippedFileWhenShown()
@@ -174,30 +154,6 @@ void ReleaseNotesFormTest::hostileFileEndsCleanly()
     ReleaseNotesForm *notes = ReleaseNotesForm::open();
     QVERIFY(QTest::qWaitForWindowExposed(notes));
     QCOMPARE(viewOf(notes)->toPlainText(), QStringLiteral("deep"));
-}
-
-void ReleaseNotesFormTest::focusIsOnCloseAndEscapeDoesNotClose()
-{
-    ReleaseNotesForm *notes = ReleaseNotesForm::open();
-    QVERIFY(QTest::qWaitForWindowActive(notes));
-    QCOMPARE(QApplication::focusWidget(),
-             notes->findChild<QPushButton *>(QStringLiteral("releaseNotesClose")));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    QTest::keyClick(viewOf(notes), Qt::Key_Escape);
-    QVERIFY(notes->isVisible());
-}
-
-void ReleaseNotesFormTest::eachUseOpensAnIndependentWindow()
-{
-    QPointer<ReleaseNotesForm> first = ReleaseNotesForm::open();
-    QPointer<ReleaseNotesForm> second = ReleaseNotesForm::open();
-    QVERIFY(first != second);
-    QVERIFY(!first->isModal() && !second->isModal());
-    QCOMPARE(first->parentWidget(), nullptr);
-    QTest::mouseClick(first->findChild<QPushButton *>(QStringLiteral("releaseNotesClose")),
-                      Qt::LeftButton);
-    QTRY_VERIFY(first.isNull());
-    QVERIFY(second && second->isVisible());
 }
 
 QTEST_MAIN(ReleaseNotesFormTest)

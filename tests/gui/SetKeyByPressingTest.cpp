@@ -1,3 +1,4 @@
+#include "MainWindowFixture.h"
 #include "ModalAnswer.h"
 #include "ScriptedDialogs.h"
 
@@ -38,7 +39,7 @@ void click(KeyCaptureDialog *dialog, const char *button)
 
 // Edit > Set Key by Pressing (Ctrl+K) and the Key cell's context menu, on the offscreen platform
 // (which gives no scan codes, so keys are read from Qt's key codes).
-class SetKeyByPressingTest : public QObject
+class SetKeyByPressingTest : public QObject, private MainWindowFixture
 {
     Q_OBJECT
 
@@ -52,33 +53,18 @@ private slots:
     void cancelChangesNothing();
     void withoutAFocusedGridItSaysWhatToDo();
     void keyCellContextMenuOffersIt();
-
-private:
-    RecordGridView *grid(TableId table) const;
-
-    std::unique_ptr<ScriptedDialogs> m_dialogs;
-    std::unique_ptr<MyForm> m_form;
 };
 
 void SetKeyByPressingTest::init()
 {
-    m_dialogs = std::make_unique<ScriptedDialogs>();
-    m_form = std::make_unique<MyForm>(m_dialogs.get());
+    openWindow();
     m_form->show();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
 }
 
 void SetKeyByPressingTest::cleanup()
 {
-    m_form.reset();
-    m_dialogs.reset();
-}
-
-RecordGridView *SetKeyByPressingTest::grid(TableId table) const
-{
-    return m_form->findChild<RecordGridView *>(table == TableId::Macros
-                                                   ? QStringLiteral("macrosDataGridView")
-                                                   : QStringLiteral("textMessagesDataGridView"));
+    closeWindow();
 }
 
 void SetKeyByPressingTest::usePressedCombinationSetsItAndKeepsNumLock_data()

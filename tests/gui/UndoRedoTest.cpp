@@ -1,6 +1,8 @@
 #include "GridCells.h"
+#include "MainWindowFixture.h"
 #include "ReadBackShown.h"
 #include "ScriptedDialogs.h"
+#include "TestFiles.h"
 
 #include "macrofile/MacroFileWriter.h"
 #include "model/KeyTable.h"
@@ -23,19 +25,13 @@ using namespace OstrelMacroTextMessageUtility;
 
 namespace {
 
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 // The changes a user can make, for the tables of cases below.
 enum class Change { LabelEdit, NumLockTick, TextNumLockTick, KeyChoice, Paste, New, Open };
 
 } // namespace
 
 // Undo and Redo from the Edit menu over every kind of change of the document.
-class UndoRedoTest : public QObject
+class UndoRedoTest : public QObject, private MainWindowFixture
 {
     Q_OBJECT
 
@@ -57,48 +53,24 @@ private slots:
     void historyIsBounded();
 
 private:
-    RecordGridView *grid(TableId table) const;
-    RecordTableModel *model(TableId table) const;
-    QAction *action(const char *name) const;
     void make(Change change);
     void pasteAt(TableId table, int row, int column, const QString &text);
     void openBytes(const QByteArray &bytes);
     // Both grids mark exactly the cells that the check names for the document shown.
     void verifyReadBackMarks(const QString &when);
 
-    std::unique_ptr<ScriptedDialogs> m_dialogs;
-    std::unique_ptr<MyForm> m_form;
     QTemporaryDir m_dir;
     int m_files = 0;
 };
 
 void UndoRedoTest::init()
 {
-    m_dialogs = std::make_unique<ScriptedDialogs>();
-    m_form = std::make_unique<MyForm>(m_dialogs.get());
+    openWindow();
 }
 
 void UndoRedoTest::cleanup()
 {
-    m_form.reset();
-    m_dialogs.reset();
-}
-
-RecordGridView *UndoRedoTest::grid(TableId table) const
-{
-    return m_form->findChild<RecordGridView *>(table == TableId::Macros
-                                                   ? QStringLiteral("macrosDataGridView")
-                                                   : QStringLiteral("textMessagesDataGridView"));
-}
-
-RecordTableModel *UndoRedoTest::model(TableId table) const
-{
-    return qobject_cast<RecordTableModel *>(grid(table)->model());
-}
-
-QAction *UndoRedoTest::action(const char *name) const
-{
-    return m_form->findChild<QAction *>(QString::fromLatin1(name));
+    closeWindow();
 }
 
 void UndoRedoTest::pasteAt(TableId table, int row, int column, const QString &text)
@@ -114,7 +86,7 @@ void UndoRedoTest::pasteAt(TableId table, int row, int column, const QString &te
 void UndoRedoTest::openBytes(const QByteArray &bytes)
 {
     const QString path = m_dir.filePath(QStringLiteral("file%1.txt").arg(++m_files));
-    QVERIFY(writeAll(path, bytes));
+    QVERIFY(writeFile(path, bytes));
     m_dialogs->openAnswers = {path};
     action("openToolStripMenuItem")->trigger();
 }

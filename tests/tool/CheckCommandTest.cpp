@@ -1,4 +1,4 @@
-#include "TestFiles.h"
+#include "ScratchFolderTest.h"
 #include "ToolRunner.h"
 
 #include <QRegularExpression>

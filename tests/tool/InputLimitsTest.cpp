@@ -1,6 +1,6 @@
 // macrofile-tool at the edges of its input: files over the size limit, file names the system
 // cannot carry, empty names, and a file that Open reads only in part.
-#include "TestFiles.h"
+#include "ScratchFolderTest.h"
 #include "ToolRunner.h"
 
 #include <QDir>

@@ -1,4 +1,5 @@
 // macrofile-tool against inputs that are too big, random or not files at all.
+#include "TestDocuments.h"
 #include "TestFiles.h"
 #include "ToolRunner.h"
 #include "documentjson/DocumentJson.h"
@@ -37,32 +38,12 @@ Document printedDocument(const ToolResult &result)
     return document;
 }
 
-// Every record set in every field, with texts that survive the file: the file that Save As
-// writes for it reads back as the same document.
-Document fullDocument()
-{
-    Document document;
-    for (const TableId id : {TableId::Macros, TableId::TextMessages}) {
-        RecordTable &table = document.table(id);
-        for (int p = 0; p < kRecordCount; ++p) {
-            table.setLabel(p, u"L" + std::u16string(std::size_t(p % 9), u'a'));
-            for (Column c :
-                 {Column::Ctrl, Column::Alt, Column::Shift, Column::Gui, Column::NumLock})
-                table.setFlag(p, c, (p + int(c)) % 2 == 0);
-            table.setKey(p, std::uint8_t(p * 5 + 1));
-            table.setContent(
-                p, std::u16string(std::size_t(p % kContentLimit + 1), char16_t(u'!' + p)));
-        }
-    }
-    return document;
-}
-
 TEST(OpenFaults, GigabyteFileIsReadWithoutHoldingIt)
 {
 #ifdef OMTMU_ASAN
     GTEST_SKIP() << "AddressSanitizer's shadow memory makes the peak size meaningless";
 #endif
-    const Document document = fullDocument();
+    const Document document = Testing::fullDocument();
     const std::string written = writeMacroFile(document);
     QByteArray block;
     while (block.size() < (1 << 20))

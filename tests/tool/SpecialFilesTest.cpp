@@ -54,15 +54,6 @@ const SpecialNode kNodes[] = {
     {"LinkToFifo", Node::LinkToFifo, "it is not a regular file."},
 };
 
-// The file type bits and device number of a path (not following a link), to see it untouched.
-QString nodeOf(const QString &path)
-{
-    struct stat status = {};
-    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
-        return QStringLiteral("<missing>");
-    return QStringLiteral("%1/%2").arg(status.st_mode & S_IFMT).arg(status.st_rdev);
-}
-
 enum class Role {
     ReadFile,
     WriteDocument,

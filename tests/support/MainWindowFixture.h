@@ -1,0 +1,55 @@
+#pragma once
+
+// The main window as the window tests start it: over scripted dialogs, so that no test opens a
+// real modal dialog, with its grids and menu commands found by their design names.
+#include "ScriptedDialogs.h"
+
+#include "ui/MyForm.h"
+#include "ui/RecordGridView.h"
+#include "ui/RecordTableModel.h"
+
+#include <QAction>
+#include <QString>
+
+#include <memory>
+
+class MainWindowFixture
+{
+protected:
+    void openWindow()
+    {
+        m_dialogs = std::make_unique<ScriptedDialogs>();
+        m_form = std::make_unique<OstrelMacroTextMessageUtility::MyForm>(m_dialogs.get());
+    }
+
+    void closeWindow()
+    {
+        m_form.reset();
+        m_dialogs.reset();
+    }
+
+    OstrelMacroTextMessageUtility::RecordGridView *
+    grid(OstrelMacroTextMessageUtility::TableId table) const
+    {
+        return m_form->findChild<OstrelMacroTextMessageUtility::RecordGridView *>(
+            table == OstrelMacroTextMessageUtility::TableId::Macros
+                ? QStringLiteral("macrosDataGridView")
+                : QStringLiteral("textMessagesDataGridView"));
+    }
+
+    OstrelMacroTextMessageUtility::RecordTableModel *
+    model(OstrelMacroTextMessageUtility::TableId table) const
+    {
+        return qobject_cast<OstrelMacroTextMessageUtility::RecordTableModel *>(
+            grid(table)->model());
+    }
+
+    // A menu command by its object name, such as "openToolStripMenuItem".
+    QAction *action(const char *name) const
+    {
+        return m_form->findChild<QAction *>(QString::fromLatin1(name));
+    }
+
+    std::unique_ptr<ScriptedDialogs> m_dialogs;
+    std::unique_ptr<OstrelMacroTextMessageUtility::MyForm> m_form;
+};
