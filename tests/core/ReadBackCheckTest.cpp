@@ -250,7 +250,7 @@ TEST(ReadBackNotes, ListsTheFirstTenThenHowManyMore)
 {
     std::vector<ReadBackProblem> problems(12);
     for (std::size_t i = 0; i < problems.size(); ++i)
-        problems[i].sentence = u"s" + std::u16string(1, char16_t(u'a' + i));
+        problems[i].sentence = std::u16string {u's', char16_t(u'a' + i)};
     const std::vector<std::u16string> lines = readBackProblemLines(problems);
     ASSERT_EQ(lines.size(), 11u);
     EXPECT_EQ(lines[0], u"sa");
@@ -281,7 +281,10 @@ public:
                 if (m_tidy) {
                     t.setLabel(position, text(kLabelLimit));
                     t.setKey(position, std::uint8_t(pick(256)));
-                    t.setContent(position, u"c" + text(kContentLimit - 1));
+                    // Never empty, so that no entry takes the next line as its content.
+                    std::u16string content = text(kContentLimit - 1);
+                    content.insert(content.begin(), u'c');
+                    t.setContent(position, content);
                     continue;
                 }
                 if (pick(2))

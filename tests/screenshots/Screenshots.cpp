@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QDialog>
 #include <QDir>
 #include <QDropEvent>
@@ -59,6 +60,8 @@ void settle(int milliseconds = 300)
 // A main window at the screen's corner, active, holding the sample file as a drop opens it.
 std::unique_ptr<MyForm> openSample()
 {
+    // The pointer rests off the window, so that no cell is drawn as hovered.
+    QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
     auto form = std::make_unique<MyForm>();
     form->move(0, 0);
     form->show();
