@@ -1,3 +1,4 @@
+#include "MainWindowFixture.h"
 #include "ReadBackShown.h"
 #include "ScriptedDialogs.h"
 
@@ -96,7 +97,7 @@ const QList<Case> &cases()
 
 // The grids mark every cell that would not read back, the status bar counts the entries, and
 // Next Problem visits them.
-class ReadBackMarksTest : public QObject
+class ReadBackMarksTest : public QObject, private MainWindowFixture
 {
     Q_OBJECT
 
@@ -114,46 +115,21 @@ private slots:
     void nextProblemWithNothingMarkedSaysSo();
 
 private:
-    RecordGridView *grid(TableId table) const;
-    RecordTableModel *model(TableId table) const;
-    QAction *action(const char *name) const;
     QPushButton *note() const;
     void apply(const QList<Edit> &edits);
     QStringList markedEntries() const;
     // "macros 2 Label": the grid, entry and column of the current cell of the focused grid.
     QString currentCell() const;
-
-    std::unique_ptr<ScriptedDialogs> m_dialogs;
-    std::unique_ptr<MyForm> m_form;
 };
 
 void ReadBackMarksTest::init()
 {
-    m_dialogs = std::make_unique<ScriptedDialogs>();
-    m_form = std::make_unique<MyForm>(m_dialogs.get());
+    openWindow();
 }
 
 void ReadBackMarksTest::cleanup()
 {
-    m_form.reset();
-    m_dialogs.reset();
-}
-
-RecordGridView *ReadBackMarksTest::grid(TableId table) const
-{
-    return m_form->findChild<RecordGridView *>(table == TableId::Macros
-                                                   ? QStringLiteral("macrosDataGridView")
-                                                   : QStringLiteral("textMessagesDataGridView"));
-}
-
-RecordTableModel *ReadBackMarksTest::model(TableId table) const
-{
-    return qobject_cast<RecordTableModel *>(grid(table)->model());
-}
-
-QAction *ReadBackMarksTest::action(const char *name) const
-{
-    return m_form->findChild<QAction *>(QString::fromLatin1(name));
+    closeWindow();
 }
 
 QPushButton *ReadBackMarksTest::note() const

@@ -1,3 +1,4 @@
+#include "MainWindowFixture.h"
 #include "ModalAnswer.h"
 #include "ScriptedDialogs.h"
 
@@ -31,7 +32,7 @@ enum class Answer { SaveAnyway, Cancel };
 } // namespace
 
 // Save As names the entries that would not read back before anything is written.
-class SaveAsReadBackTest : public QObject
+class SaveAsReadBackTest : public QObject, private MainWindowFixture
 {
     Q_OBJECT
 
@@ -47,40 +48,19 @@ private slots:
     void realQuestionAnswersSaveAnywayAndEscapeAsCancel();
 
 private:
-    RecordTableModel *model(TableId table) const;
-    QAction *action(const char *name) const;
     void type(TableId table, int row, Column column, const QVariant &value);
 
-    std::unique_ptr<ScriptedDialogs> m_dialogs;
-    std::unique_ptr<MyForm> m_form;
     QTemporaryDir m_dir;
 };
 
 void SaveAsReadBackTest::init()
 {
-    m_dialogs = std::make_unique<ScriptedDialogs>();
-    m_form = std::make_unique<MyForm>(m_dialogs.get());
+    openWindow();
 }
 
 void SaveAsReadBackTest::cleanup()
 {
-    m_form.reset();
-    m_dialogs.reset();
-}
-
-RecordTableModel *SaveAsReadBackTest::model(TableId table) const
-{
-    return qobject_cast<RecordTableModel *>(
-        m_form
-            ->findChild<RecordGridView *>(table == TableId::Macros
-                                              ? QStringLiteral("macrosDataGridView")
-                                              : QStringLiteral("textMessagesDataGridView"))
-            ->model());
-}
-
-QAction *SaveAsReadBackTest::action(const char *name) const
-{
-    return m_form->findChild<QAction *>(QString::fromLatin1(name));
+    closeWindow();
 }
 
 void SaveAsReadBackTest::type(TableId table, int row, Column column, const QVariant &value)

@@ -1,4 +1,5 @@
 #include "GridCells.h"
+#include "MainWindowFixture.h"
 #include "ScriptedDialogs.h"
 
 #include "clipboard/CellPaste.h"
@@ -47,7 +48,7 @@ QList<QPoint> block(QPoint from, QPoint to)
 
 // The grids as a spreadsheet user handles them: the keyboard selects and extends, Enter moves on,
 // Delete clears, and a block pasted into an open editor becomes cells.
-class SpreadsheetHabitsTest : public QObject
+class SpreadsheetHabitsTest : public QObject, private MainWindowFixture
 {
     Q_OBJECT
 
@@ -67,13 +68,10 @@ private slots:
     void textWithoutBreaksGoesIntoTheEditor();
 
 private:
-    RecordGridView *grid(TableId table) const;
     QAction *undoAction() const;
     RecordGridView *makeStandaloneGrid(int width);
     QLineEdit *startTyping(RecordGridView *grid, int row, int column, const QString &text);
 
-    std::unique_ptr<ScriptedDialogs> m_dialogs;
-    std::unique_ptr<MyForm> m_form;
     std::unique_ptr<Document> m_document;
     std::unique_ptr<RecordTableModel> m_model;
     std::unique_ptr<RecordGridView> m_grid;
@@ -81,8 +79,7 @@ private:
 
 void SpreadsheetHabitsTest::init()
 {
-    m_dialogs = std::make_unique<ScriptedDialogs>();
-    m_form = std::make_unique<MyForm>(m_dialogs.get());
+    openWindow();
     m_form->show();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
 }
@@ -92,15 +89,7 @@ void SpreadsheetHabitsTest::cleanup()
     m_grid.reset();
     m_model.reset();
     m_document.reset();
-    m_form.reset();
-    m_dialogs.reset();
-}
-
-RecordGridView *SpreadsheetHabitsTest::grid(TableId table) const
-{
-    return m_form->findChild<RecordGridView *>(table == TableId::Macros
-                                                   ? QStringLiteral("macrosDataGridView")
-                                                   : QStringLiteral("textMessagesDataGridView"));
+    closeWindow();
 }
 
 QAction *SpreadsheetHabitsTest::undoAction() const
