@@ -113,6 +113,21 @@ void SetKeyByPressingTest::usePressedCombinationSetsItAndKeepsNumLock()
     QCOMPARE(changed.count(), 1);
     QCOMPARE(view->model()->index(2, int(Column::Key)).data().toString(),
              QStringLiteral("Keyboard F5"));
+
+    // One step: Undo brings back the combination as it was before, and Redo the pressed one.
+    QAction *undo = action("undoToolStripMenuItem");
+    QCOMPARE(undo->text(), QStringLiteral("Undo Set Key by Pressing"));
+    undo->trigger();
+    QVERIFY(record.ctrl == std::nullopt);
+    QVERIFY(record.alt == std::optional<bool>(true));
+    QVERIFY(record.shift == std::nullopt);
+    QVERIFY(record.numLock == std::optional<bool>(true));
+    QCOMPARE(record.key, std::optional<std::uint8_t>(0x04));
+    QCOMPARE(record.content, u"kept");
+    QVERIFY(!undo->isEnabled());
+    action("redoToolStripMenuItem")->trigger();
+    QVERIFY(record.ctrl == std::optional<bool>(true));
+    QCOMPARE(record.key, std::optional<std::uint8_t>(0x3E));
 }
 
 void SetKeyByPressingTest::escapeIsHeardAsAKey()
