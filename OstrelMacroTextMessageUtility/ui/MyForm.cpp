@@ -105,7 +105,12 @@ MyForm::MyForm(DialogService *dialogs, QWidget *parent)
     selectFirstCell();
 }
 
-MyForm::~MyForm() = default;
+MyForm::~MyForm()
+{
+    // The status bar outlives this class's part of the window and says its message goes away as
+    // it is destroyed: nothing of this class may hear that.
+    disconnect(statusBar(), nullptr, this, nullptr);
+}
 
 void MyForm::InitializeComponent()
 {
