@@ -203,6 +203,15 @@ bool readTable(const QJsonObject &root, TableId id, Document &document, QString 
 
 } // namespace
 
+const char *fieldMember(Column column)
+{
+    for (const Member &member : kMembers) {
+        if (member.column == column)
+            return member.name;
+    }
+    return "number";
+}
+
 const char *tableMember(TableId id)
 {
     return id == TableId::Macros ? "macros" : "textMessages";

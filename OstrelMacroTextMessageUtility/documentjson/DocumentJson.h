@@ -18,6 +18,8 @@ QByteArray documentToJson(const Document &document);
 // "textMessages"; and back, nullopt for any other name.
 const char *tableMember(TableId id);
 std::optional<TableId> tableOfMember(QStringView name);
+// A field's member name inside a record: "label", "ctrl", ..., "content"; "number" for Number.
+const char *fieldMember(Column column);
 
 // Builds a fresh document from document JSON. On a rejected document returns false and sets
 // error to one line naming the table, the position (1-based) and the field.

@@ -5,36 +5,6 @@
 
 namespace OstrelMacroTextMessageUtility::Tool {
 
-namespace {
-
-// A field's member name in the document JSON.
-const char *memberName(Column column)
-{
-    switch (column) {
-    case Column::Label:
-        return "label";
-    case Column::Ctrl:
-        return "ctrl";
-    case Column::Alt:
-        return "alt";
-    case Column::Shift:
-        return "shift";
-    case Column::Gui:
-        return "gui";
-    case Column::NumLock:
-        return "numLock";
-    case Column::Key:
-        return "key";
-    case Column::Content:
-        return "content";
-    case Column::Number:
-        break;
-    }
-    return "number";
-}
-
-} // namespace
-
 int runCheck(const QStringList &args)
 {
     if (args.size() != 1)
@@ -53,7 +23,7 @@ int runCheck(const QStringList &args)
         for (std::size_t i = 0; i < problem.fields.size(); ++i) {
             if (i > 0)
                 out += ',';
-            out += memberName(problem.fields[i]);
+            out += fieldMember(problem.fields[i]);
         }
         out += ": ";
         out += QString::fromStdU16String(problem.sentence).toUtf8();
