@@ -46,11 +46,16 @@ std::u16string describeEditRefusal(const FieldRef &field, SetStatus status)
     return where + u" does not take that value.";
 }
 
+std::u16string entryName(TableId table, int position)
+{
+    return asciiText(table == TableId::Macros ? "Macro " : "Text Message ")
+        + asciiText(std::to_string(position + 1));
+}
+
 std::u16string editStepName(const FieldRef &field)
 {
-    const char *record = field.table == TableId::Macros ? "Macro" : "Text Message";
-    return u"Edit of " + asciiText(record) + u" " + asciiText(std::to_string(field.position + 1))
-        + u" " + asciiText(columnCaption(field.table, field.column));
+    return u"Edit of " + entryName(field.table, field.position) + u" "
+        + asciiText(columnCaption(field.table, field.column));
 }
 
 RecordTable::RecordTable(TableId id) : m_id(id)

@@ -53,6 +53,8 @@ std::u16string describeField(const FieldRef &field);
 std::u16string tooLongReason(Column column);
 // One sentence about a value the table refused to store, naming the field and the reason.
 std::u16string describeEditRefusal(const FieldRef &field, SetStatus status);
+// An entry as the window names it: "Macro 3", "Text Message 3" (position counts from 0).
+std::u16string entryName(TableId table, int position);
 // The name of an edit of one field for the Undo and Redo commands: Edit of Macro 3 Label.
 std::u16string editStepName(const FieldRef &field);
 

@@ -118,9 +118,7 @@ KeyCaptureDialog::KeyCaptureDialog(const QString &entry, KeySource source, QWidg
 
 QString KeyCaptureDialog::entryName(TableId table, int number)
 {
-    return (table == TableId::Macros ? QStringLiteral("Macro %1")
-                                     : QStringLiteral("Text Message %1"))
-        .arg(number);
+    return QString::fromStdU16String(OstrelMacroTextMessageUtility::entryName(table, number - 1));
 }
 
 std::optional<KeyCombination> KeyCaptureDialog::combination() const
