@@ -85,9 +85,9 @@ QLabel *makeCaption(const QString &text, QPoint position, QWidget *parent)
 }
 
 // Every entry that would not read back carries its sentence on the card.
-void addReadBackWarnings(KeyCard &card, const Document &document)
+void addReadBackWarnings(KeyCard &card, const std::vector<ReadBackProblem> &problems)
 {
-    for (const ReadBackProblem &problem : checkReadBack(document))
+    for (const ReadBackProblem &problem : problems)
         card.setWarning({problem.table, problem.position},
                         QString::fromStdU16String(problem.sentence));
 }
@@ -374,9 +374,9 @@ void MyForm::openFile(const QString &path)
 
 void MyForm::menuFileSave_Click()
 {
-    // Asked before the file is chosen: nothing is written, and no name is asked for in vain.
-    if (const std::vector<ReadBackProblem> problems = checkReadBack(m_document);
-        !problems.empty()) {
+    // Asked before the file is chosen: nothing is written, and no name is asked for in vain. The
+    // marks already hold the check of the document as shown.
+    if (const std::vector<ReadBackProblem> &problems = m_readBack.problems(); !problems.empty()) {
         QStringList lines;
         for (const std::u16string &line : readBackProblemLines(problems))
             lines.append(QString::fromStdU16String(line));
@@ -409,7 +409,7 @@ void MyForm::menuFileSave_Click()
 void MyForm::menuFilePrint_Click()
 {
     KeyCard card(m_document, m_fileName, QDate::currentDate());
-    addReadBackWarnings(card, m_document);
+    addReadBackWarnings(card, m_readBack.problems());
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Portrait);
     QPrintPreviewDialog preview(&printer, this);
@@ -426,7 +426,7 @@ void MyForm::menuFileExportPdf_Click()
     if (path.isEmpty())
         return;
     KeyCard card(m_document, m_fileName, QDate::currentDate());
-    addReadBackWarnings(card, m_document);
+    addReadBackWarnings(card, m_readBack.problems());
     const QByteArray pdf = card.toPdf(KeyCard::defaultPageSize());
     const QString error = saveFileAtomically(path, std::string_view(pdf.constData(), pdf.size()));
     if (!error.isEmpty()) {
