@@ -1,5 +1,6 @@
 #include "AtomicSave.h"
 
+#include "ExchangeSave.h"
 #include "FileFailure.h"
 #include "RegularFile.h"
 
@@ -14,12 +15,20 @@ QString saveFileAtomically(const QString &path, std::string_view bytes)
     };
     if (path.isEmpty())
         return failure(QStringLiteral("the file name is empty."));
-    // The temporary file's rename would put a plain file in place of a device or a FIFO.
+    // Refused before anything is written, in the words the user understands; the final step
+    // keeps a node swapped in later from being replaced where the system allows it.
     if (const QString reason = notARegularFile(path); !reason.isEmpty())
         return failure(reason);
-    // QSaveFile refuses this too, but in a sentence of its own.
+    // A rename would replace it all the same; the user said it must not change.
     if (const QFileInfo target(path); target.exists() && !target.isWritable())
         return failure(FileFailure::notWritable());
+#ifdef Q_OS_LINUX
+    if (const QString reason = saveByExchange(path, bytes); !reason.isEmpty())
+        return failure(reason);
+    return {};
+#else
+    // The rename at the end (MoveFileEx on Windows) replaces what is there by then: a node swapped
+    // in after the check above would be replaced.
     QSaveFile file(path);
     // Unbuffered, so that a short write (a full disk) shows in write() instead of vanishing in a
     // buffered flush that reports success.
@@ -39,6 +48,7 @@ QString saveFileAtomically(const QString &path, std::string_view bytes)
     if (!file.commit())
         return failure(FileFailure::reasonOf(file));
     return {};
+#endif
 }
 
 } // namespace OstrelMacroTextMessageUtility

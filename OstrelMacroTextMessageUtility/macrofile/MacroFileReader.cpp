@@ -2,6 +2,7 @@
 
 #include "KeyWord.h"
 #include "model/AsciiText.h"
+#include "model/RecordLocation.h"
 
 #include <algorithm>
 #include <array>

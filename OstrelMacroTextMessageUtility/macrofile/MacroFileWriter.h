@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../model/Document.h"
+#include "../model/RecordLocation.h"
 
 #include <string>
 #include <vector>

@@ -3,6 +3,7 @@
 #include "MacroFileReader.h"
 #include "MacroFileWriter.h"
 #include "model/AsciiText.h"
+#include "model/RecordLocation.h"
 
 #include <array>
 #include <string_view>

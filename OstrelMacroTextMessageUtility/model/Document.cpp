@@ -2,11 +2,6 @@
 
 namespace OstrelMacroTextMessageUtility {
 
-int fileNumberOf(RecordLocation location)
-{
-    return location.table == TableId::Macros ? location.position + 1 : location.position + 51;
-}
-
 void Document::ClearDataTables()
 {
     macrosDataTable.clear();

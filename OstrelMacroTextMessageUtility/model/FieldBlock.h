@@ -1,7 +1,7 @@
 #pragma once
 
+#include "CellRect.h"
 #include "RecordTable.h"
-#include "clipboard/CellSelection.h"
 
 #include <optional>
 #include <vector>

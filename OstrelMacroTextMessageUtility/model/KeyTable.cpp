@@ -49,7 +49,7 @@ int hexValue(char16_t c)
 
 } // namespace
 
-const std::array<keyCode, kKeyCount> keyCodeDropDown {{
+const std::array<KeyEntry, kKeyCount> keyCodeDropDown {{
     {0x00, ""},
     {0x04, "Keyboard a and A"},
     {0x05, "Keyboard b and B"},
@@ -206,7 +206,7 @@ std::optional<std::size_t> keyIndexOf(std::uint8_t code)
 {
     const auto it
         = std::lower_bound(keyCodeDropDown.begin(), keyCodeDropDown.end(), code,
-                           [](const keyCode &entry, std::uint8_t c) { return entry.code < c; });
+                           [](const KeyEntry &entry, std::uint8_t c) { return entry.code < c; });
     if (it == keyCodeDropDown.end() || it->code != code)
         return std::nullopt;
     return std::size_t(it - keyCodeDropDown.begin());
@@ -238,7 +238,7 @@ std::optional<std::size_t> keyIndexByTyping(std::u16string_view typed)
 
 std::optional<std::uint8_t> keyCodeOf(std::u16string_view name)
 {
-    for (const keyCode &entry : keyCodeDropDown) {
+    for (const KeyEntry &entry : keyCodeDropDown) {
         if (sameText(entry.name, name))
             return entry.code;
     }

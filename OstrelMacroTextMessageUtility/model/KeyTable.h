@@ -9,7 +9,7 @@
 namespace OstrelMacroTextMessageUtility {
 
 // One entry of the key table: a HID usage ID of the Keyboard/Keypad page and its display name.
-struct keyCode
+struct KeyEntry
 {
     std::uint8_t code;
     std::string_view name; // 7-bit text
@@ -18,7 +18,7 @@ struct keyCode
 inline constexpr int kKeyCount = 150;
 
 // The constant key table: code 0 with the empty name, then 149 keys in ascending code order.
-extern const std::array<keyCode, kKeyCount> keyCodeDropDown;
+extern const std::array<KeyEntry, kKeyCount> keyCodeDropDown;
 
 // The index in keyCodeDropDown of the entry with this code; nullopt for a code without one.
 std::optional<std::size_t> keyIndexOf(std::uint8_t code);

@@ -1,7 +1,7 @@
 #include "RecordTable.h"
 
 #include "AsciiText.h"
-#include "Document.h"
+#include "RecordLocation.h"
 
 namespace OstrelMacroTextMessageUtility {
 

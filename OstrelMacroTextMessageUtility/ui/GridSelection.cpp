@@ -5,6 +5,8 @@
 
 #include <QAbstractItemView>
 
+#include <algorithm>
+
 namespace OstrelMacroTextMessageUtility {
 
 void selectBlock(QAbstractItemView &grid, CellRect cells)

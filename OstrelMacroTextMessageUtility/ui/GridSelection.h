@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clipboard/CellSelection.h"
+#include "model/CellRect.h"
 
 #include <initializer_list>
 

@@ -14,7 +14,7 @@ const QStringList &keyNames()
     static const QStringList names = [] {
         QStringList all;
         all.reserve(qsizetype(keyCodeDropDown.size()));
-        for (const keyCode &entry : keyCodeDropDown)
+        for (const KeyEntry &entry : keyCodeDropDown)
             all.append(QString::fromLatin1(entry.name.data(), qsizetype(entry.name.size())));
         return all;
     }();

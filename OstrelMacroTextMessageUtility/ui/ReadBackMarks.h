@@ -1,6 +1,7 @@
 #pragma once
 
 #include "macrofile/ReadBackCheck.h"
+#include "model/RecordLocation.h"
 
 #include <QColor>
 #include <QString>

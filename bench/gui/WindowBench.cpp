@@ -1,7 +1,8 @@
 // How fast the main window appears, next to a bare window with two table views, and how fast
 // Open fills the shown grids. Runs on the offscreen platform unless another one is chosen.
+#include "ScriptedDialogs.h"
 #include "TestDocuments.h"
-#include "ui/DialogService.h"
+
 #include "ui/GridDesign.h"
 #include "ui/MyForm.h"
 
@@ -22,35 +23,6 @@ using namespace OstrelMacroTextMessageUtility;
 
 namespace {
 
-// Always answers the open dialog with the same file.
-class FixedAnswer final : public DialogService
-{
-public:
-    explicit FixedAnswer(QString path) : m_path(std::move(path)) { }
-    QString getOpenFileName(QWidget *, const QString &, const QString &, const QString &) override
-    {
-        return m_path;
-    }
-    QString getSaveFileName(QWidget *, const QString &, const QString &, const QString &) override
-    {
-        return {};
-    }
-    void showError(QWidget *, const QString &, const QString &text) override
-    {
-        qFatal("unexpected error: %s", qPrintable(text));
-    }
-    void showList(QWidget *, const QString &, const QString &, const QStringList &) override { }
-    void beep() override { }
-    SaveAnswer askToSave(QWidget *, const QString &, const QString &) override
-    {
-        return SaveAnswer::Discard;
-    }
-    bool askToSaveAnyway(QWidget *, const QString &, const QString &) override { return false; }
-
-private:
-    QString m_path;
-};
-
 void showAndPaint(QWidget &window)
 {
     window.show();
@@ -60,7 +32,7 @@ void showAndPaint(QWidget &window)
 
 void BM_ShowMainWindow(benchmark::State &state)
 {
-    FixedAnswer dialogs({});
+    ScriptedDialogs dialogs;
     for (auto _ : state) {
         MyForm form(&dialogs);
         showAndPaint(form);
@@ -98,7 +70,7 @@ BENCHMARK(BM_ShowBareWindowWithTwoTables)->Unit(benchmark::kMillisecond);
 // the "ratio" counter is the main window's time over the bare window's.
 void BM_StartupRatio(benchmark::State &state)
 {
-    FixedAnswer dialogs({});
+    ScriptedDialogs dialogs;
     using Clock = std::chrono::steady_clock;
     Clock::duration mainWindow {}, bareWindow {};
     for (auto _ : state) {
@@ -127,12 +99,13 @@ void BM_OpenFullFileIntoShownGrids(benchmark::State &state)
         return;
     }
     file.close();
-    FixedAnswer dialogs(path);
+    ScriptedDialogs dialogs;
     MyForm form(&dialogs);
     showAndPaint(form);
     QAction *open = form.findChild<QAction *>(QStringLiteral("openToolStripMenuItem"));
     QAction *undo = form.findChild<QAction *>(QStringLiteral("undoToolStripMenuItem"));
     for (auto _ : state) {
+        dialogs.openAnswers = {path};
         open->trigger();
         form.repaint();
         // An Open that changes nothing repaints nothing: start each one from the fresh grids.
@@ -141,6 +114,8 @@ void BM_OpenFullFileIntoShownGrids(benchmark::State &state)
         form.repaint();
         state.ResumeTiming();
     }
+    if (!dialogs.errors.isEmpty())
+        state.SkipWithError(qPrintable(dialogs.errors.constFirst().text));
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(bytes.size()));
 }
 BENCHMARK(BM_OpenFullFileIntoShownGrids)->Unit(benchmark::kMillisecond);
@@ -158,10 +133,15 @@ void BM_UndoOpenOfFullFile(benchmark::State &state)
         return;
     }
     file.close();
-    FixedAnswer dialogs(path);
+    ScriptedDialogs dialogs;
+    dialogs.openAnswers = {path};
     MyForm form(&dialogs);
     showAndPaint(form);
     form.findChild<QAction *>(QStringLiteral("openToolStripMenuItem"))->trigger();
+    if (!dialogs.errors.isEmpty()) {
+        state.SkipWithError(qPrintable(dialogs.errors.constFirst().text));
+        return;
+    }
     QAction *undo = form.findChild<QAction *>(QStringLiteral("undoToolStripMenuItem"));
     QAction *redo = form.findChild<QAction *>(QStringLiteral("redoToolStripMenuItem"));
     form.repaint();

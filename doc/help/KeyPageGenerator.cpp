@@ -44,7 +44,7 @@ std::string escapeHtml(std::string_view text)
 std::string keyRows()
 {
     std::string rows;
-    for (const keyCode &key : keyCodeDropDown) {
+    for (const KeyEntry &key : keyCodeDropDown) {
         std::string code = "0x";
         appendHexDigits(code, key.code, 2);
         const std::string name

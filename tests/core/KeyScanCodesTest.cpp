@@ -190,7 +190,7 @@ TEST(KeyScanCodes, EveryEntryIsEitherPressableOrNamedAsNot)
     std::set<std::uint8_t> notPressable(keyCodesNoKeyPressGives().begin(),
                                         keyCodesNoKeyPressGives().end());
     EXPECT_EQ(pressable.size(), std::size(kPressedKeys));
-    for (const keyCode &entry : keyCodeDropDown)
+    for (const KeyEntry &entry : keyCodeDropDown)
         EXPECT_NE(pressable.count(entry.code), notPressable.count(entry.code)) << int(entry.code);
     EXPECT_EQ(pressable.size() + notPressable.size(), keyCodeDropDown.size());
 }

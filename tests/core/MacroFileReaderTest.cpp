@@ -2,9 +2,11 @@
 
 #include "macrofile/MacroFileReader.h"
 #include "macrofile/MacroFileWriter.h"
+#include "model/RecordLocation.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 #include <sstream>

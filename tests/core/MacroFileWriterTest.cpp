@@ -1,6 +1,7 @@
 #include "TestDocuments.h"
 
 #include "macrofile/MacroFileWriter.h"
+#include "model/RecordLocation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+#include "ReadBackOracle.h"
 #include "TestDocuments.h"
 
 #include "macrofile/MacroFileReader.h"
@@ -6,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <string>
@@ -323,56 +325,23 @@ private:
     bool m_tidy = false;
 };
 
-bool sameAsShown(const Record &a, const Record &b, Column column)
-{
-    const auto text = [](const std::optional<std::u16string> &t) {
-        return t.value_or(u"");
-    };
-    switch (column) {
-    case Column::Label:
-        return text(a.label) == text(b.label);
-    case Column::Content:
-        return text(a.content) == text(b.content);
-    case Column::Key:
-        return a.key.value_or(0) == b.key.value_or(0);
-    default:
-        return a.flag(column)->value_or(false) == b.flag(column)->value_or(false);
-    }
-}
-
 TEST(ReadBackProperty, ReportsExactlyTheFieldsThatDoNotComeBack)
 {
-    constexpr Column kAll[] {Column::Label, Column::Ctrl,    Column::Alt, Column::Shift,
-                             Column::Gui,   Column::NumLock, Column::Key, Column::Content};
     DocumentMaker maker(13);
     int withProblems = 0;
     for (int round = 0; round < 1500; ++round) {
         const Document document = maker.make();
-        Document back;
-        openMacroFile(back, writeMacroFile(document));
+        const std::vector<Testing::EntryNotReadBack> expected
+            = Testing::entriesNotReadBack(document);
         const std::vector<ReadBackProblem> problems = checkReadBack(document);
         withProblems += problems.empty() ? 0 : 1;
-        std::size_t next = 0;
-        for (const TableId table : {TableId::Macros, TableId::TextMessages}) {
-            for (int position = 0; position < kRecordCount; ++position) {
-                const Record &shown = document.table(table).record(position);
-                const Record &read = back.table(table).record(position);
-                std::vector<Column> differing;
-                for (const Column c : kAll) {
-                    if (!sameAsShown(shown, read, c))
-                        differing.push_back(c);
-                }
-                if (differing.empty())
-                    continue;
-                ASSERT_LT(next, problems.size()) << "round " << round;
-                const ReadBackProblem &problem = problems[next++];
-                ASSERT_EQ(problem.table, table) << "round " << round;
-                ASSERT_EQ(problem.position, position) << "round " << round;
-                EXPECT_EQ(problem.fields, differing) << "round " << round;
-                EXPECT_FALSE(problem.sentence.empty()) << "round " << round;
-            }
+        ASSERT_EQ(problems.size(), expected.size()) << "round " << round;
+        for (std::size_t i = 0; i < problems.size(); ++i) {
+            ASSERT_EQ(problems[i].table, expected[i].table) << "round " << round;
+            ASSERT_EQ(problems[i].position, expected[i].position) << "round " << round;
+            EXPECT_EQ(problems[i].fields, expected[i].fields) << "round " << round;
+            EXPECT_FALSE(problems[i].sentence.empty()) << "round " << round;
         }
-        EXPECT_EQ(next, problems.size()) << "round " << round;
     }
     // The generator must reach both outcomes for the property to mean anything.
     EXPECT_GT(withProblems, 100);

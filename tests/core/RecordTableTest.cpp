@@ -1,4 +1,5 @@
 #include "model/Document.h"
+#include "model/RecordLocation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+#include "SpecialNodes.h"
 #include "TestFiles.h"
 
 #include "fileio/AtomicSave.h"
@@ -17,8 +18,6 @@
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 #endif
 
@@ -52,63 +51,21 @@ TEST(WindowsDeviceName, IsTheNameUpToTheFirstDot)
 
 #ifdef Q_OS_UNIX
 
-// Nodes that are not regular files, made in a scratch folder as special.txt.
-enum class Node { Fifo, CharDevice, Folder, LinkToFifo, LinkToFolder };
-
-struct NodeCase
-{
-    const char *name;
-    Node node;
-    const char *reason;
-    friend void PrintTo(const NodeCase &c, std::ostream *out) { *out << c.name; }
-};
-
-const NodeCase kNodes[] = {
-    {"Fifo", Node::Fifo, "it is not a regular file."},
-    {"CharacterDevice", Node::CharDevice, "it is not a regular file."},
-    {"Folder", Node::Folder, "it is a folder."},
-    {"LinkToFifo", Node::LinkToFifo, "it is not a regular file."},
-    {"LinkToFolder", Node::LinkToFolder, "it is a folder."},
-};
-
-class SpecialNode : public testing::TestWithParam<NodeCase>
+class SpecialNode : public testing::TestWithParam<SpecialNodeCase>
 {
 protected:
     void SetUp() override
     {
-        const QByteArray special = QFile::encodeName(specialPath());
-        const QByteArray other = QFile::encodeName(m_dir.filePath(QStringLiteral("other")));
-        switch (GetParam().node) {
-        case Node::Fifo:
-            ASSERT_EQ(::mkfifo(special.constData(), 0600), 0);
-            break;
-        case Node::CharDevice:
-            // The null device's numbers: harmless to read or write should a regression touch it.
-            if (::mknod(special.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
-                GTEST_SKIP() << "making a device node needs root; these tests do not run as root";
-            break;
-        case Node::Folder:
-            ASSERT_EQ(::mkdir(special.constData(), 0700), 0);
-            break;
-        case Node::LinkToFifo:
-            ASSERT_EQ(::mkfifo(other.constData(), 0600), 0);
-            ASSERT_EQ(::symlink("other", special.constData()), 0);
-            break;
-        case Node::LinkToFolder:
-            ASSERT_EQ(::mkdir(other.constData(), 0700), 0);
-            ASSERT_EQ(::symlink("other", special.constData()), 0);
-            break;
-        }
+        const Made made = makeSpecialNode(GetParam().kind, specialPath());
+        if (made == Made::NeedsRoot)
+            GTEST_SKIP() << "making a device node needs root; these tests do not run as root";
+        ASSERT_EQ(made, Made::Yes);
         m_nodeBefore = nodeOf(specialPath());
         m_entriesBefore = entries();
     }
 
     QString specialPath() const { return m_dir.filePath(QStringLiteral("special.txt")); }
-    QStringList entries() const
-    {
-        return QDir(m_dir.path())
-            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-    }
+    QStringList entries() const { return entriesOf(m_dir.path()); }
 
     // Runs work on another thread. Should it block on the FIFO (that is, the check regressed),
     // a writer opens the FIFO after a few seconds to release it, and the test fails.
@@ -162,8 +119,8 @@ TEST_P(SpecialNode, IsNotARegularFile)
     EXPECT_FALSE(file.isOpen());
 }
 
-INSTANTIATE_TEST_SUITE_P(FileEdges, SpecialNode, testing::ValuesIn(kNodes),
-                         [](const testing::TestParamInfo<NodeCase> &info) {
+INSTANTIATE_TEST_SUITE_P(FileEdges, SpecialNode, testing::ValuesIn(kSpecialNodes),
+                         [](const testing::TestParamInfo<SpecialNodeCase> &info) {
                              return std::string(info.param.name);
                          });
 

@@ -112,7 +112,7 @@ void HelpWindowTest::keyPageListsEveryKey()
     help->showPage(pageOf(help)->source().resolved(QUrl(QStringLiteral("keys.html"))));
     const QString text = pageOf(help)->toPlainText();
     QVERIFY(text.startsWith(QStringLiteral("Keys and modifiers")));
-    for (const keyCode &key : keyCodeDropDown) {
+    for (const KeyEntry &key : keyCodeDropDown) {
         const QString code = QStringLiteral("0x")
             + QStringLiteral("%1").arg(key.code, 2, 16, QLatin1Char('0')).toUpper();
         const QString row = key.name.empty()

@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 using namespace OstrelMacroTextMessageUtility;

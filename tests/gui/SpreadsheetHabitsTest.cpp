@@ -18,6 +18,8 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace OstrelMacroTextMessageUtility;
 
 namespace {

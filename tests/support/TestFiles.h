@@ -44,10 +44,12 @@ inline bool writeFile(const QString &path, const char *bytes)
     return writeFile(path, QByteArray(bytes));
 }
 
-// Everything in a folder, hidden files too: what a failed write may have left behind.
+// Everything in a folder, hidden files and special nodes (FIFOs, devices) too: what a failed
+// write may have left behind.
 inline QStringList entriesOf(const QString &folder)
 {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden
+                                  | QDir::System);
 }
 
 // The type and device number of a path itself (a link is not followed), to see that a special

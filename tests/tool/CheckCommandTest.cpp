@@ -114,7 +114,7 @@ TEST_F(CheckCommand, AFullStandardOutputIsAnIoError)
 {
     const QString doc = writeFile(QStringLiteral("doc.json"), R"({"macros": [{"content": "x"}]})");
     const ToolResult result
-        = runTool({QStringLiteral("check"), doc}, {}, QStringLiteral("/dev/full"));
+        = runTool({QStringLiteral("check"), doc}, kToolTimeLimit, QStringLiteral("/dev/full"));
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_FALSE(result.err.isEmpty());
 }

@@ -98,7 +98,7 @@ TEST_F(ClipboardCommands, FullOutputIsAnIoErrorWithOneLine)
             + QStringList {QStringLiteral("--clipboard"), clipboard},
     };
     for (const QStringList &args : commands) {
-        const ToolResult result = runTool(args, {}, QStringLiteral("/dev/full"));
+        const ToolResult result = runTool(args, kToolTimeLimit, QStringLiteral("/dev/full"));
         EXPECT_EQ(result.exitCode, 1) << args.first().toStdString();
         EXPECT_EQ(result.err.count('\n'), 1) << result.err.toStdString();
     }

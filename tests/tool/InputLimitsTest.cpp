@@ -86,32 +86,6 @@ INSTANTIATE_TEST_SUITE_P(Tool, InputSize, testing::ValuesIn(kSizes),
                              return std::string(info.param.name);
                          });
 
-// Runs the tool in folder with arguments given as raw bytes: a name that is not valid UTF-8
-// cannot travel in a QStringList. The shell rebuilds each one from octal escapes.
-ToolResult runToolWithBytes(const QString &folder, const QList<QByteArray> &args)
-{
-    QString script = QStringLiteral("cd \"$1\" && exec \"$0\"");
-    for (const QByteArray &arg : args) {
-        QString escaped;
-        for (const char c : arg)
-            escaped += QStringLiteral("\\%1").arg(uchar(c), 3, 8, QLatin1Char('0'));
-        script += QStringLiteral(" \"$(printf '%1')\"").arg(escaped);
-    }
-    QProcess process;
-    process.start(QStringLiteral("/bin/sh"),
-                  {QStringLiteral("-c"), script, QStringLiteral(MACROFILE_TOOL_PATH), folder});
-    ToolResult result;
-    if (!process.waitForFinished(10000)) {
-        process.kill();
-        process.waitForFinished(10000);
-        return result;
-    }
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.out = process.readAllStandardOutput();
-    result.err = process.readAllStandardError();
-    return result;
-}
-
 class FileNames : public ScratchFolderTest
 {
 protected:

@@ -153,7 +153,7 @@ TEST_F(ReadCommand, FullOutputIsAnIoError)
         GTEST_SKIP() << "no full device here";
     const ToolResult result
         = runTool({QStringLiteral("read"), writeFile(QStringLiteral("in.txt"), "1,00000004,a\r\n")},
-                  {}, QStringLiteral("/dev/full"));
+                  kToolTimeLimit, QStringLiteral("/dev/full"));
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.err.count('\n'), 1);
 }

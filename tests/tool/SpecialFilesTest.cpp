@@ -1,5 +1,6 @@
 // macrofile-tool against file names that are not regular files: FIFOs, devices and folders must
 // be refused before anything could block on them or replace them.
+#include "SpecialNodes.h"
 #include "TestFiles.h"
 #include "ToolRunner.h"
 
@@ -10,49 +11,12 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
+#include <chrono>
 
 namespace {
 
-// Like runTool, but a tool that does not finish within a few seconds is killed and reported as
-// hanging (exit code -1), so that a tool waiting on a FIFO fails the test instead of stalling it.
-ToolResult runToolWithin(const QStringList &args)
-{
-    QProcess process;
-    process.start(QStringLiteral(MACROFILE_TOOL_PATH), args);
-    process.closeWriteChannel();
-    ToolResult result;
-    if (!process.waitForFinished(10000)) {
-        process.kill();
-        process.waitForFinished(10000);
-        result.err = "the tool hung";
-        return result;
-    }
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.out = process.readAllStandardOutput();
-    result.err = process.readAllStandardError();
-    return result;
-}
-
-enum class Node { Fifo, CharDevice, Folder, LinkToFifo };
-
-struct SpecialNode
-{
-    const char *name;
-    Node node;
-    const char *reason;
-    friend void PrintTo(const SpecialNode &node, std::ostream *out) { *out << node.name; }
-};
-
-const SpecialNode kNodes[] = {
-    {"Fifo", Node::Fifo, "it is not a regular file."},
-    // A copy of the null device: a tool that wrongly read it would see an empty file, one that
-    // wrongly saved over it would leave a plain file.
-    {"CharacterDevice", Node::CharDevice, "it is not a regular file."},
-    {"Folder", Node::Folder, "it is a folder."},
-    {"LinkToFifo", Node::LinkToFifo, "it is not a regular file."},
-};
+// Long enough for any refusal; a tool that waits on a FIFO is stopped and fails its test.
+constexpr std::chrono::seconds kRefusalTimeLimit {10};
 
 enum class Role {
     ReadFile,
@@ -80,30 +44,17 @@ const Command kCommands[] = {
     {"CopyDocument", Role::CopyDocument, "read"},
 };
 
-class SpecialFile : public testing::TestWithParam<std::tuple<SpecialNode, Command>>
+class SpecialFile : public testing::TestWithParam<std::tuple<SpecialNodeCase, Command>>
 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(writeFile(docPath(), R"({"macros": [{"key": 4, "content": "x"}]})"));
         ASSERT_TRUE(writeFile(clipboardPath(), "pasted"));
-        const QByteArray special = QFile::encodeName(specialPath());
-        switch (std::get<0>(GetParam()).node) {
-        case Node::Fifo:
-            ASSERT_EQ(::mkfifo(special.constData(), 0600), 0);
-            break;
-        case Node::CharDevice:
-            if (::mknod(special.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
-                GTEST_SKIP() << "making a device node needs root; these tests do not run as root";
-            break;
-        case Node::Folder:
-            ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("special.txt")));
-            break;
-        case Node::LinkToFifo:
-            ASSERT_EQ(::mkfifo(QFile::encodeName(m_dir.filePath(QStringLiteral("pipe"))), 0600), 0);
-            ASSERT_TRUE(QFile::link(QStringLiteral("pipe"), specialPath()));
-            break;
-        }
+        const Made made = makeSpecialNode(std::get<0>(GetParam()).kind, specialPath());
+        if (made == Made::NeedsRoot)
+            GTEST_SKIP() << "making a device node needs root; these tests do not run as root";
+        ASSERT_EQ(made, Made::Yes);
         m_nodeBefore = nodeOf(specialPath());
         m_entriesBefore = entriesOf(m_dir.path());
     }
@@ -144,7 +95,7 @@ protected:
 TEST_P(SpecialFile, IsRefusedAtOnceAndLeftAsItWas)
 {
     const auto &[node, command] = GetParam();
-    const ToolResult result = runToolWithin(arguments());
+    const ToolResult result = runTool(arguments(), kRefusalTimeLimit);
 
     EXPECT_EQ(result.exitCode, 1) << result.err.toStdString();
     EXPECT_EQ(result.err,
@@ -155,12 +106,12 @@ TEST_P(SpecialFile, IsRefusedAtOnceAndLeftAsItWas)
     EXPECT_EQ(entriesOf(m_dir.path()), m_entriesBefore);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tool, SpecialFile,
-                         testing::Combine(testing::ValuesIn(kNodes), testing::ValuesIn(kCommands)),
-                         [](const testing::TestParamInfo<std::tuple<SpecialNode, Command>> &info) {
-                             return std::string(std::get<0>(info.param).name) + "As"
-                                 + std::get<1>(info.param).name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Tool, SpecialFile,
+    testing::Combine(testing::ValuesIn(kSpecialNodes), testing::ValuesIn(kCommands)),
+    [](const testing::TestParamInfo<std::tuple<SpecialNodeCase, Command>> &info) {
+        return std::string(std::get<0>(info.param).name) + "As" + std::get<1>(info.param).name;
+    });
 
 // A link to a regular file is read, and saved to, through the link.
 TEST(SpecialFileLinks, LinkToARegularFileWorksAsTheFile)
@@ -171,11 +122,11 @@ TEST(SpecialFileLinks, LinkToARegularFileWorksAsTheFile)
     ASSERT_TRUE(writeFile(real, R"({"macros": [{"key": 4, "content": "x"}]})"));
     ASSERT_TRUE(QFile::link(real, link));
     const QString target = dir.filePath(QStringLiteral("macros.txt"));
-    const ToolResult written = runToolWithin({QStringLiteral("write"), link, target});
+    const ToolResult written = runTool({QStringLiteral("write"), link, target}, kRefusalTimeLimit);
     ASSERT_EQ(written.exitCode, 0) << written.err.toStdString();
     const QString targetLink = dir.filePath(QStringLiteral("macros-link.txt"));
     ASSERT_TRUE(QFile::link(target, targetLink));
-    const ToolResult read = runToolWithin({QStringLiteral("read"), targetLink});
+    const ToolResult read = runTool({QStringLiteral("read"), targetLink}, kRefusalTimeLimit);
     EXPECT_EQ(read.exitCode, 0) << read.err.toStdString();
     EXPECT_TRUE(read.out.contains(R"("content": "x")")) << read.out.toStdString();
 }
@@ -202,7 +153,7 @@ TEST(FileFailureSentences, AllHaveOneForm)
     const QRegularExpression form(QStringLiteral(
         R"(^macrofile-tool: Could not (open|read|save) "[^"]+": [^\n]*[^.\s]\.\n$)"));
     for (const QStringList &args : commands) {
-        const ToolResult result = runToolWithin(args);
+        const ToolResult result = runTool(args, kRefusalTimeLimit);
         EXPECT_EQ(result.exitCode, 1) << args.join(u' ').toStdString();
         EXPECT_TRUE(form.match(QString::fromUtf8(result.err)).hasMatch())
             << result.err.toStdString();
@@ -213,7 +164,8 @@ TEST(FileFailureSentences, HelpIntoAFullOutputIsAnIoError)
 {
     if (!QFile::exists(QStringLiteral("/dev/full")))
         GTEST_SKIP() << "no full device here";
-    const ToolResult result = runTool({QStringLiteral("--help")}, {}, QStringLiteral("/dev/full"));
+    const ToolResult result
+        = runTool({QStringLiteral("--help")}, kToolTimeLimit, QStringLiteral("/dev/full"));
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.err.count('\n'), 1) << result.err.toStdString();
 }

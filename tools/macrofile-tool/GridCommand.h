@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clipboard/CellSelection.h"
+#include "model/Cell.h"
 #include "model/Document.h"
 
 #include <QString>
