@@ -183,7 +183,10 @@ bool KeyCaptureDialog::event(QEvent *event)
             event->accept();
             return true;
         case QEvent::KeyPress:
-            keyPressed(*static_cast<QKeyEvent *>(event));
+            // Only a fresh press counts: a key still held from before, the shortcut that opened
+            // the dialog included, repeats without having been pressed for the combination.
+            if (!static_cast<QKeyEvent *>(event)->isAutoRepeat())
+                keyPressed(*static_cast<QKeyEvent *>(event));
             return true;
         case QEvent::KeyRelease:
             keyReleased(*static_cast<QKeyEvent *>(event));
