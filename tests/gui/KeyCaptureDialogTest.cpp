@@ -73,6 +73,7 @@ private slots:
     void modifiersShowWhileHeldAndGoWhenReleased();
     void autoRepeatIsNeverHeard_data();
     void autoRepeatIsNeverHeard();
+    void aReleaseAndAPressAtOneMomentAreARepeat();
     void keysOutsideTheKeyListDoNotComplete();
     void realKeyboardFocusHearsEnterThenEnterUsesIt();
     void tryAgainListensAnew();
@@ -274,6 +275,24 @@ void KeyCaptureDialogTest::autoRepeatIsNeverHeard()
     // A fresh press is heard as ever.
     send(dialog.focusWidget(), QEvent::KeyPress, kF5, source, Qt::NoModifier);
     QCOMPARE(dialog.combination(), (KeyCombination {.key = 0x3E}));
+}
+
+void KeyCaptureDialogTest::aReleaseAndAPressAtOneMomentAreARepeat()
+{
+    // X11 repeats a held key as a release and a press with one time stamp, not always flagged.
+    KeyCaptureDialog dialog(QStringLiteral("Macro 3"), KeySource::Evdev);
+    const auto at = [&dialog](QEvent::Type type, ulong time) {
+        QKeyEvent event(type, Qt::Key_K, Qt::ControlModifier, 37 + 8, 0, 0);
+        event.setTimestamp(time);
+        QApplication::sendEvent(&dialog, &event);
+    };
+    at(QEvent::KeyRelease, 1000);
+    at(QEvent::KeyPress, 1000);
+    QVERIFY(dialog.isListening());
+    // Pressed again later: a fresh press.
+    at(QEvent::KeyRelease, 1100);
+    at(QEvent::KeyPress, 1400);
+    QCOMPARE(dialog.combination(), (KeyCombination {.ctrl = true, .key = 0x0E}));
 }
 
 void KeyCaptureDialogTest::keysOutsideTheKeyListDoNotComplete()
