@@ -3,6 +3,8 @@
 #include "AsciiText.h"
 
 #include <algorithm>
+#include <cctype>
+#include <compare>
 
 namespace OstrelMacroTextMessageUtility {
 
@@ -36,6 +38,63 @@ bool startsWithIgnoringCase(std::string_view name, std::u16string_view typed)
         && std::equal(typed.begin(), typed.end(), name.begin(), [](char16_t t, char n) {
                return foldedCase(t) == foldedCase(char16_t(static_cast<unsigned char>(n)));
            });
+}
+
+// Where a word of a key's name starts: the name's start, after a space, inside parentheses
+// ("(Enter)"), and after a slash between letters ("SysReq/Attention").
+bool startsWord(std::string_view name, std::size_t at)
+{
+    if (at == 0)
+        return true;
+    const char before = name[at - 1];
+    if (before == ' ' || before == '(')
+        return true;
+    return before == '/' && at >= 2 && std::isalpha(static_cast<unsigned char>(name[at - 2]))
+        && std::isalpha(static_cast<unsigned char>(name[at]));
+}
+
+bool endsWord(std::string_view name, std::size_t at)
+{
+    return at == name.size() || name[at] == ' ' || name[at] == ')' || name[at] == '/';
+}
+
+// The group a key belongs to, in the order a user most likely means it: the keys of every main
+// keyboard, the keypad, then the keys few keyboards have (F13 and later, the media keys).
+int keyGroup(const keyCode &entry)
+{
+    if (entry.name.starts_with("Keypad"))
+        return 1;
+    return entry.code <= 0x65 ? 0 : 2;
+}
+
+// How well typed text names an entry, better ranks first: the key's group, a whole word before
+// the start of one, then a word people say before the formal word that a parenthesised one
+// renames ("Delete" in "Keyboard Delete (Backspace)" is the Backspace key, not the Delete key).
+struct TypingRank
+{
+    int group;
+    bool prefixOnly;
+    bool renamedWord;
+    auto operator<=>(const TypingRank &) const = default;
+};
+
+std::optional<TypingRank> typingRank(const keyCode &entry, std::u16string_view typed)
+{
+    const std::string_view name = entry.name;
+    std::optional<TypingRank> best;
+    for (std::size_t at = 0; at < name.size(); ++at) {
+        if (!startsWord(name, at) || !startsWithIgnoringCase(name.substr(at), typed))
+            continue;
+        const std::size_t end = at + typed.size();
+        std::size_t wordEnd = end;
+        while (!endsWord(name, wordEnd))
+            ++wordEnd;
+        const bool renamed = name.substr(wordEnd).starts_with(" (");
+        const TypingRank rank {keyGroup(entry), !endsWord(name, end), renamed};
+        if (!best || rank < *best)
+            best = rank;
+    }
+    return best;
 }
 
 int hexValue(char16_t c)
@@ -221,19 +280,19 @@ std::optional<std::string_view> keyNameOf(std::uint8_t code)
 
 std::optional<std::size_t> keyIndexByTyping(std::u16string_view typed)
 {
+    if (typed.empty())
+        return std::nullopt;
+    std::optional<std::size_t> best;
+    std::optional<TypingRank> bestRank;
     for (std::size_t index = 0; index < keyCodeDropDown.size(); ++index) {
-        if (startsWithIgnoringCase(keyCodeDropDown[index].name, typed))
-            return index;
-    }
-    for (std::size_t index = 0; index < keyCodeDropDown.size(); ++index) {
-        const std::string_view name = keyCodeDropDown[index].name;
-        for (std::size_t space = name.find(' '); space != std::string_view::npos;
-             space = name.find(' ', space + 1)) {
-            if (startsWithIgnoringCase(name.substr(space + 1), typed))
-                return index;
+        const std::optional<TypingRank> rank = typingRank(keyCodeDropDown[index], typed);
+        // Equal ranks keep the earlier entry: table order decides last.
+        if (rank && (!bestRank || *rank < *bestRank)) {
+            best = index;
+            bestRank = rank;
         }
     }
-    return std::nullopt;
+    return best;
 }
 
 std::optional<std::uint8_t> keyCodeOf(std::u16string_view name)

@@ -26,9 +26,13 @@ std::optional<std::size_t> keyIndexOf(std::uint8_t code);
 // The name of the entry with this code; nullopt for a code that has no entry.
 std::optional<std::string_view> keyNameOf(std::uint8_t code);
 
-// The entry a user means by typing the first letters of its name, spaces included ("keypad 5"),
-// or of any later word in it ("F1" finds "Keyboard F1"), letter case ignored: the first entry in
-// table order whose name matches, else the first whose word does; nullopt when none does.
+// The entry a user means by typing the start of any word of its name, or several words with their
+// spaces ("keypad 5"), letter case ignored. Every word counts, those in parentheses too
+// ("enter" finds "Keyboard Return (Enter)"). When several entries match: the main keyboard before
+// the keypad and before the keys few keyboards have, a whole word before the start of one, a
+// word people say before the formal word a parenthesised name renames ("del" finds "Keyboard
+// Delete Forward", not the Backspace key "Keyboard Delete (Backspace)"), then table order.
+// nullopt when nothing matches.
 std::optional<std::size_t> keyIndexByTyping(std::u16string_view typed);
 
 // The code of the first entry whose name equals the text exactly (case significant). The empty

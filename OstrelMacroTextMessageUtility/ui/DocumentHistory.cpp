@@ -10,10 +10,10 @@ namespace OstrelMacroTextMessageUtility {
 DocumentHistory::DocumentHistory(QObject *parent) : QObject(parent), m_stack(new QUndoStack(this))
 {
     m_stack->setUndoLimit(stepLimit);
-    m_undo = m_stack->createUndoAction(this);
+    m_undo = m_stack->createUndoAction(this, tr("&Undo"));
     m_undo->setObjectName(QStringLiteral("undoToolStripMenuItem"));
     m_undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    m_redo = m_stack->createRedoAction(this);
+    m_redo = m_stack->createRedoAction(this, tr("&Redo"));
     m_redo->setObjectName(QStringLiteral("redoToolStripMenuItem"));
     m_redo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});

@@ -18,6 +18,7 @@ QWidget *GridItemDelegate::createEditor(QWidget *parent, const QStyleOptionViewI
     if (!limit.isValid())
         return QStyledItemDelegate::createEditor(parent, option, index);
     auto *line = new CellLineEdit(parent);
+    line->setAccessibleName(index.data(RecordTableModel::CellNameRole).toString());
     line->setFrame(false);
     line->setMaxLength(limit.toInt());
     connect(line, &CellLineEdit::blockPasted, this,

@@ -1,5 +1,7 @@
 #include "HelpMenuWindows.h"
 
+#include "ScreenFit.h"
+
 #include <QIcon>
 #include <QPixmap>
 #include <QPushButton>
@@ -48,6 +50,11 @@ void setUpCloseButton(QPushButton &button, const QString &objectName, const QRec
     QObject::connect(&button, &QPushButton::clicked, window, &QWidget::close);
     QWidget::setTabOrder(&button, next);
     button.setFocus();
+    // The button comes last: the window holds all its controls at its design size now. A screen
+    // too small for that gets a smaller window that scrolls them.
+    const QSize design = window->size();
+    ScreenFit::scrollWhenSmallerThan(*window, design);
+    ScreenFit::resizeToFit(*window, design);
 }
 
 } // namespace OstrelMacroTextMessageUtility::HelpMenuWindows

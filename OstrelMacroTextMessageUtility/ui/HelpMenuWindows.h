@@ -18,7 +18,7 @@ void setUpWindow(QWidget &window, const QString &objectName, const QString &titl
                  const QSize &size);
 
 // The window's "Close" button: placed, closing the window, first in the tab order before `next`
-// and focused.
+// and focused. Set up last: the window then fits itself to its screen.
 void setUpCloseButton(QPushButton &button, const QString &objectName, const QRect &geometry,
                       QWidget *next);
 

@@ -183,11 +183,17 @@ bool KeyCaptureDialog::event(QEvent *event)
             event->accept();
             return true;
         case QEvent::KeyPress:
-            keyPressed(*static_cast<QKeyEvent *>(event));
+            // Only a fresh press counts: a key still held from before, the shortcut that opened
+            // the dialog included, repeats without having been pressed for the combination.
+            if (!isRepeat(*static_cast<QKeyEvent *>(event)))
+                keyPressed(*static_cast<QKeyEvent *>(event));
             return true;
-        case QEvent::KeyRelease:
-            keyReleased(*static_cast<QKeyEvent *>(event));
+        case QEvent::KeyRelease: {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            m_lastRelease = {key->key(), key->nativeScanCode(), key->timestamp()};
+            keyReleased(*key);
             return true;
+        }
         case QEvent::WindowDeactivate:
         case QEvent::FocusOut:
             // Keys released elsewhere are never heard here.
@@ -207,6 +213,17 @@ bool KeyCaptureDialog::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->isAutoRepeat())
         return true;
     return QDialog::eventFilter(watched, event);
+}
+
+bool KeyCaptureDialog::isRepeat(const QKeyEvent &event) const
+{
+    if (event.isAutoRepeat())
+        return true;
+    // X11 repeats a held key as a release and a press with the same time; the desktop does not
+    // always flag that press as a repeat when the two arrive apart.
+    return m_lastRelease && event.timestamp() != 0 && m_lastRelease->timestamp == event.timestamp()
+        && m_lastRelease->key == event.key()
+        && m_lastRelease->nativeScanCode == event.nativeScanCode();
 }
 
 void KeyCaptureDialog::keyPressed(const QKeyEvent &event)

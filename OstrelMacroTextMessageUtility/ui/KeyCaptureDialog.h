@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class QLabel;
 class QPushButton;
 
@@ -41,12 +43,22 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    bool isRepeat(const QKeyEvent &event) const;
     void keyPressed(const QKeyEvent &event);
     void keyReleased(const QKeyEvent &event);
     void setListening(bool listening);
     void showHeard(const QString &note);
 
+    struct Release
+    {
+        int key;
+        quint32 nativeScanCode;
+        quint64 timestamp;
+    };
+
     KeySource m_source;
+    // The last key released: a press of it at the same moment is the key repeating.
+    std::optional<Release> m_lastRelease;
     bool m_listening = true;
     KeyCombination m_heard;
     QLabel *m_prompt = nullptr;

@@ -18,7 +18,7 @@ void KeyPickList::attachToOpenList()
 
 void KeyPickList::keyPressEvent(QKeyEvent *event)
 {
-    if (!clear(event) && !search(event))
+    if (!clear(event) && !enter(event) && !search(event))
         QComboBox::keyPressEvent(event);
 }
 
@@ -26,7 +26,7 @@ bool KeyPickList::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != this && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        if (clear(key) || search(key))
+        if (clear(key) || enter(key) || search(key))
             return true;
     }
     return QComboBox::eventFilter(watched, event);
@@ -42,6 +42,21 @@ bool KeyPickList::clear(const QKeyEvent *event)
         hidePopup();
     setCurrentIndex(-1);
     emit cleared();
+    return true;
+}
+
+bool KeyPickList::enter(const QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if ((event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+        || (modifiers != Qt::NoModifier && modifiers != Qt::ShiftModifier))
+        return false;
+    if (view()->isVisible()) {
+        if (const QModelIndex highlighted = view()->currentIndex(); highlighted.isValid())
+            setCurrentIndex(highlighted.row());
+        hidePopup();
+    }
+    emit entered(modifiers == Qt::ShiftModifier);
     return true;
 }
 

@@ -5,10 +5,10 @@
 
 namespace OstrelMacroTextMessageUtility {
 
-// A closed or open pick list that finds a key by the first letters of its name, spaces included
-// ("Keypad 5"), or of any word in it ("F1" finds "Keyboard F1"). Keys typed further apart than
-// the platform's keyboard input interval start a new search. Delete or Backspace, closed or open,
-// chooses no key at all.
+// A closed or open pick list that finds a key by the words people name it with ("enter" finds
+// "Keyboard Return (Enter)"; the rule is keyIndexByTyping's). Keys typed further apart than the
+// platform's keyboard input interval start a new search. Delete or Backspace, closed or open,
+// chooses no key at all. Enter and Shift+Enter, closed or open, take the name shown as the answer.
 class KeyPickList : public QComboBox
 {
     Q_OBJECT
@@ -22,6 +22,8 @@ public:
 
 signals:
     void cleared();
+    // Enter (up: Shift+Enter) took the name shown, or in the open list the one highlighted.
+    void entered(bool up);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -30,6 +32,7 @@ protected:
 private:
     bool search(const QKeyEvent *event);
     bool clear(const QKeyEvent *event);
+    bool enter(const QKeyEvent *event);
 
     QString m_typed;
     QElapsedTimer m_typing;

@@ -2,10 +2,13 @@
 
 #include "KeyPickList.h"
 #include "KeysTableModel.h"
+#include "RecordTableModel.h"
 #include "model/KeyTable.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace OstrelMacroTextMessageUtility {
@@ -17,13 +20,19 @@ constexpr int kArrowWidth = 16;
 } // namespace
 
 KeyPickListDelegate::KeyPickListDelegate(QAbstractItemModel *keysDataTable, QObject *parent)
-    : QStyledItemDelegate(parent), m_keys(keysDataTable)
+    : GridItemDelegate(parent), m_keys(keysDataTable)
 { }
 
 QWidget *KeyPickListDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
-                                           const QModelIndex &) const
+                                           const QModelIndex &index) const
 {
     auto *combo = new KeyPickList(parent);
+    // A screen reader names the list by its cell ("Macro 3, Key") and reads the key shown. On
+    // Linux a combo box's accessible name is the text it shows: the cell goes in the description.
+    const QString cell = index.data(RecordTableModel::CellNameRole).toString();
+    combo->setAccessibleName(cell);
+    combo->setAccessibleDescription(cell);
+    combo->view()->setAccessibleName(QStringLiteral("Keys"));
     combo->setModel(m_keys);
     combo->setModelColumn(keysKeyColumn);
     combo->setMaxVisibleItems(20);
@@ -36,12 +45,33 @@ QWidget *KeyPickListDelegate::createEditor(QWidget *parent, const QStyleOptionVi
         emit self->commitData(combo);
         emit self->closeEditor(combo, QAbstractItemDelegate::NoHint);
     });
+    connect(combo, &KeyPickList::entered, this,
+            [this, combo](bool up) { const_cast<KeyPickListDelegate *>(this)->finish(combo, up); });
     connect(combo, &KeyPickList::cleared, this, [this, combo] {
         auto *self = const_cast<KeyPickListDelegate *>(this);
         emit self->commitData(combo);
         emit self->closeEditor(combo, QAbstractItemDelegate::NoHint);
     });
     return combo;
+}
+
+bool KeyPickListDelegate::eventFilter(QObject *editor, QEvent *event)
+{
+    // The closed list answers Enter itself (KeyPickList::entered), before the default handling
+    // would store the name and leave the cell where it is.
+    if (qobject_cast<KeyPickList *>(editor) && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<const QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            return false;
+    }
+    return GridItemDelegate::eventFilter(editor, event);
+}
+
+void KeyPickListDelegate::finish(QWidget *combo, bool up)
+{
+    emit commitData(combo);
+    emit closeEditor(combo, QAbstractItemDelegate::NoHint);
+    emit editEnded(up);
 }
 
 void KeyPickListDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const

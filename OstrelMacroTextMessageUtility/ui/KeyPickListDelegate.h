@@ -1,13 +1,14 @@
 #pragma once
 
-#include <QStyledItemDelegate>
+#include "GridItemDelegate.h"
 
 namespace OstrelMacroTextMessageUtility {
 
 // The "Key" column's pick list: a combo box over the pick-list table's names, in table order.
 // It shows the name of the record's code (or the cell's own text for a code without an entry),
-// stores the code of the chosen name, and finds names by typing their first letters.
-class KeyPickListDelegate : public QStyledItemDelegate
+// stores the code of the chosen name, and finds names by typing their words. Enter and Shift+Enter
+// store the name and move on as in every other cell.
+class KeyPickListDelegate : public GridItemDelegate
 {
     Q_OBJECT
 
@@ -25,7 +26,12 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
 
+protected:
+    bool eventFilter(QObject *editor, QEvent *event) override;
+
 private:
+    void finish(QWidget *combo, bool up);
+
     QAbstractItemModel *m_keys;
 };
 

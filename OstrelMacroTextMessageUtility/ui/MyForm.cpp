@@ -5,6 +5,7 @@
 #include "DocumentHistory.h"
 #include "DroppedFile.h"
 #include "FieldBlockCommand.h"
+#include "GridColumnWidths.h"
 #include "GridDesign.h"
 #include "GridSelection.h"
 #include "HelpWindow.h"
@@ -12,12 +13,14 @@
 #include "KeyCard.h"
 #include "KeyPickListDelegate.h"
 #include "KeysTableModel.h"
+#include "MenuBarKeys.h"
 #include "ProblemNote.h"
 #include "ProgramIcon.h"
 #include "RecordGridView.h"
 #include "RecordTableModel.h"
 #include "ReleaseNotesForm.h"
 #include "ReplaceDocumentCommand.h"
+#include "ScreenFit.h"
 #include "clipboard/CellClear.h"
 #include "clipboard/CellCopy.h"
 #include "clipboard/CellCopyHtml.h"
@@ -114,37 +117,38 @@ MyForm::~MyForm()
 
 void MyForm::InitializeComponent()
 {
-    QMenu *fileMenu = menuBar()->addMenu(QStringLiteral("File"));
-    newToolStripMenuItem = fileMenu->addAction(QStringLiteral("New"));
-    openToolStripMenuItem = fileMenu->addAction(QStringLiteral("Open"));
+    // Each caption's "&" marks the letter that picks it from the keyboard (underlined with Alt).
+    QMenu *fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
+    newToolStripMenuItem = fileMenu->addAction(QStringLiteral("&New"));
+    openToolStripMenuItem = fileMenu->addAction(QStringLiteral("&Open"));
     fileMenu->addSeparator();
-    saveToolStripMenuItem = fileMenu->addAction(QStringLiteral("Save As..."));
+    saveToolStripMenuItem = fileMenu->addAction(QStringLiteral("Save &As..."));
     fileMenu->addSeparator();
-    printToolStripMenuItem = fileMenu->addAction(QStringLiteral("Print..."));
-    exportPdfToolStripMenuItem = fileMenu->addAction(QStringLiteral("Export as PDF..."));
+    printToolStripMenuItem = fileMenu->addAction(QStringLiteral("&Print..."));
+    exportPdfToolStripMenuItem = fileMenu->addAction(QStringLiteral("&Export as PDF..."));
     fileMenu->addSeparator();
-    exitToolStripMenuItem = fileMenu->addAction(QStringLiteral("Exit"));
+    exitToolStripMenuItem = fileMenu->addAction(QStringLiteral("E&xit"));
 
-    QMenu *editMenu = menuBar()->addMenu(QStringLiteral("Edit"));
+    QMenu *editMenu = menuBar()->addMenu(QStringLiteral("&Edit"));
     editMenu->addAction(m_history->undoAction());
     editMenu->addAction(m_history->redoAction());
     editMenu->addSeparator();
-    copyToolStripMenuItem = editMenu->addAction(QStringLiteral("Copy"));
-    pasteToolStripMenuItem = editMenu->addAction(QStringLiteral("Paste"));
+    copyToolStripMenuItem = editMenu->addAction(QStringLiteral("&Copy"));
+    pasteToolStripMenuItem = editMenu->addAction(QStringLiteral("&Paste"));
     editMenu->addSeparator();
     setKeyByPressingToolStripMenuItem
-        = editMenu->addAction(QStringLiteral("Set Key by Pressing..."));
+        = editMenu->addAction(QStringLiteral("Set &Key by Pressing..."));
     editMenu->addSeparator();
-    nextProblemToolStripMenuItem = editMenu->addAction(QStringLiteral("Next Problem"));
+    nextProblemToolStripMenuItem = editMenu->addAction(QStringLiteral("&Next Problem"));
 
-    QMenu *helpMenu = menuBar()->addMenu(QStringLiteral("Help"));
+    QMenu *helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
     helpToolStripMenuItem
-        = helpMenu->addAction(QStringLiteral("Ostrel Macro and Text Message Utility Help"));
+        = helpMenu->addAction(QStringLiteral("Ostrel Macro and Text Message Utility &Help"));
     releaseNotesToolStripMenuItem = helpMenu->addAction(
-        QStringLiteral("Ostrel Macro and Text Message Utility Release Notes"));
+        QStringLiteral("Ostrel Macro and Text Message Utility &Release Notes"));
     helpMenu->addSeparator();
     aboutToolStripMenuItem
-        = helpMenu->addAction(QStringLiteral("About Ostrel Macro and Text Message Utility"));
+        = helpMenu->addAction(QStringLiteral("&About Ostrel Macro and Text Message Utility"));
 
     const std::pair<QAction *, QKeySequence> shortcuts[] = {
         {newToolStripMenuItem, QKeySequence(Qt::CTRL | Qt::Key_N)},
@@ -192,12 +196,14 @@ void MyForm::InitializeComponent()
     macrosLabel->setObjectName(QStringLiteral("macrosLabel"));
     macrosDataGridView = new RecordGridView(content);
     macrosDataGridView->setObjectName(QStringLiteral("macrosDataGridView"));
+    macrosDataGridView->setAccessibleName(macrosLabel->text());
     macrosDataGridView->setGeometry(GridDesign::macrosGrid.translated(kBelowMenuBar));
     textMessagesLabel = makeCaption(QString::fromLatin1(tableCaption(TableId::TextMessages)),
                                     GridDesign::textMessagesLabel + kBelowMenuBar, content);
     textMessagesLabel->setObjectName(QStringLiteral("textMessagesLabel"));
     textMessagesDataGridView = new RecordGridView(content);
     textMessagesDataGridView->setObjectName(QStringLiteral("textMessagesDataGridView"));
+    textMessagesDataGridView->setAccessibleName(textMessagesLabel->text());
     textMessagesDataGridView->setGeometry(GridDesign::textMessagesGrid.translated(kBelowMenuBar));
 
     MyInitializeComponent();
@@ -222,8 +228,10 @@ void MyForm::InitializeComponent()
     setWindowTitle(QStringLiteral("Ostrel Macro and Text Message Utility Revision 0.1"));
     setWindowIcon(programIcon());
     setCursor(Qt::IBeamCursor);
+    reachMenuBarByKeyboard(*this);
     setMaximumSize(GridDesign::maximumClientSize);
-    resize(GridDesign::startClientSize);
+    // The status bar stays in view: the window is never taller than its screen's free area.
+    ScreenFit::resizeToFit(*this, GridDesign::startClientSize);
     setTabOrder(macrosDataGridView, textMessagesDataGridView);
     macrosDataGridView->setFocus();
     // A macro file dropped anywhere on the window opens as File > Open would open it.
@@ -293,7 +301,7 @@ void MyForm::InitializeDataGridViewDataSources()
             const GridDesign::ColumnDesign &design = GridDesign::columns[std::size_t(column)];
             header->setSectionResizeMode(
                 column, design.resizable ? QHeaderView::Interactive : QHeaderView::Fixed);
-            grid->setColumnWidth(column, design.width);
+            grid->setColumnWidth(column, GridColumnWidths::columnWidth(*grid, column));
         }
         grid->setItemDelegateForColumn(int(Column::Key),
                                        new KeyPickListDelegate(keysDataTable, grid));

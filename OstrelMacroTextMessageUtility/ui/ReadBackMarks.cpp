@@ -54,16 +54,30 @@ Column ReadBackMarks::firstField(const ReadBackProblem &problem)
     return problem.fields.empty() ? Column::Label : problem.fields.front();
 }
 
-QColor readBackTint(const QPalette &palette)
+namespace {
+
+QColor amberOver(const QColor &base, qreal share)
 {
-    const QColor base = palette.color(QPalette::Active, QPalette::Base);
     const QColor warning(255, 160, 0);
-    // Lighter bases take more of the amber: a light palette needs more to show it, a dark one
-    // loses its text contrast sooner.
-    const qreal share = base.lightnessF() > 0.5 ? 0.35 : 0.3;
     return QColor::fromRgbF(base.redF() + (warning.redF() - base.redF()) * share,
                             base.greenF() + (warning.greenF() - base.greenF()) * share,
                             base.blueF() + (warning.blueF() - base.blueF()) * share);
+}
+
+} // namespace
+
+QColor readBackTint(const QPalette &palette)
+{
+    const QColor base = palette.color(QPalette::Active, QPalette::Base);
+    // Lighter bases take more of the amber: a light palette needs more to show it, a dark one
+    // loses its text contrast sooner.
+    return amberOver(base, base.lightnessF() > 0.5 ? 0.35 : 0.3);
+}
+
+QColor readBackRowTint(const QPalette &palette)
+{
+    const QColor base = palette.color(QPalette::Active, QPalette::Base);
+    return amberOver(base, base.lightnessF() > 0.5 ? 0.12 : 0.1);
 }
 
 } // namespace OstrelMacroTextMessageUtility

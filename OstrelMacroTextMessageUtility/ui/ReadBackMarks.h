@@ -44,4 +44,8 @@ private:
 // so the text keeps its contrast in light and dark palettes alike.
 QColor readBackTint(const QPalette &palette);
 
+// The background of the other cells of a marked entry's row: the same amber, lighter, so that
+// the entry reads as one and its marked cells stand out within it.
+QColor readBackRowTint(const QPalette &palette);
+
 } // namespace OstrelMacroTextMessageUtility

@@ -252,6 +252,9 @@ bool RecordGridView::edit(const QModelIndex &index, EditTrigger trigger, QEvent 
     if (m_frozen && index.isValid() && index.column() < frozenColumnCount)
         return m_frozen->editFrozen(index, trigger, event);
 
+    // A column's own delegate (the "Key" pick list) ends its edits as the grid's does.
+    if (index.isValid())
+        watchDelegate(itemDelegateForIndex(index));
     const bool pickList = index.isValid() && index.column() == int(Column::Key);
     // A plain click on a "Key" cell opens its pick list at once.
     const bool clicked = pickList
@@ -390,8 +393,9 @@ void RecordGridView::watchDelegate(QAbstractItemDelegate *delegate)
     if (!cells)
         return;
     connect(cells, &GridItemDelegate::blockPasteRequested, this,
-            &RecordGridView::blockPasteRequested);
-    connect(cells, &GridItemDelegate::editEnded, this, &RecordGridView::moveAfterEnter);
+            &RecordGridView::blockPasteRequested, Qt::UniqueConnection);
+    connect(cells, &GridItemDelegate::editEnded, this, &RecordGridView::moveAfterEnter,
+            Qt::UniqueConnection);
 }
 
 bool RecordGridView::atEdgeCell(bool next) const

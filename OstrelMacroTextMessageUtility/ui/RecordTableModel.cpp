@@ -1,5 +1,6 @@
 #include "RecordTableModel.h"
 
+#include "CellSpeech.h"
 #include "FieldBlockCommand.h"
 #include "GridDesign.h"
 
@@ -51,16 +52,28 @@ QVariant RecordTableModel::data(const QModelIndex &index, int role) const
 {
     if (!isCell(*this, index))
         return {};
-    if (role == Qt::ToolTipRole || role == Qt::BackgroundRole || role == ReadBackRole) {
-        const std::size_t cell = std::size_t(index.row() * kColumnCount + index.column());
-        if (cell >= m_marks.size() || m_marks[cell].isEmpty())
+    const Column column = columnOf(index);
+    switch (role) {
+    case Qt::BackgroundRole:
+        // A marked entry reads as one: its row lightly tinted, its marked cells more strongly.
+        if (!isMarkedRow(index.row()))
             return {};
-        if (role == Qt::BackgroundRole)
-            return QBrush(readBackTint(QGuiApplication::palette()));
-        return m_marks[cell];
+        return QBrush(markOf(index).isEmpty() ? readBackRowTint(QGuiApplication::palette())
+                                              : readBackTint(QGuiApplication::palette()));
+    case Qt::ToolTipRole:
+    case ReadBackRole:
+    case Qt::AccessibleDescriptionRole:
+        if (const QString mark = markOf(index); !mark.isEmpty())
+            return mark;
+        return {};
+    case Qt::AccessibleTextRole:
+        return CellSpeech::cellText(m_table, index.row(), column);
+    case CellNameRole:
+        return CellSpeech::cellName(m_table, index.row(), column);
+    default:
+        break;
     }
     const Record &record = m_table.record(index.row());
-    const Column column = columnOf(index);
 
     if (isFlagColumn(column)) {
         if (role != Qt::CheckStateRole)
@@ -174,6 +187,22 @@ bool RecordTableModel::setData(const QModelIndex &index, const QVariant &value, 
     m_table.setField(position, index.column(), *field);
     emit dataChanged(index, index);
     return true;
+}
+
+QString RecordTableModel::markOf(const QModelIndex &index) const
+{
+    const std::size_t cell = std::size_t(index.row() * kColumnCount + index.column());
+    return cell < m_marks.size() ? m_marks[cell] : QString();
+}
+
+bool RecordTableModel::isMarkedRow(int row) const
+{
+    for (int column = 0; column < kColumnCount; ++column) {
+        const std::size_t cell = std::size_t(row * kColumnCount + column);
+        if (cell < m_marks.size() && !m_marks[cell].isEmpty())
+            return true;
+    }
+    return false;
 }
 
 void RecordTableModel::setReadBackMarks(CellMarks marks)

@@ -16,14 +16,16 @@ namespace OstrelMacroTextMessageUtility {
 // Roles: DisplayRole shows texts, the number and the key's display text; EditRole gives texts
 // (an unset one as the empty text), the number and the key code (unset: invalid); CheckStateRole
 // gives and takes the flags (unset shows unticked); MaxLengthRole gives the typing limit of
-// "Label" and "Content". A cell marked as not reading back gives its sentence as ToolTipRole and
-// ReadBackRole, and a warning tint as BackgroundRole.
+// "Label" and "Content". A cell marked as not reading back gives its sentence as ToolTipRole,
+// ReadBackRole and AccessibleDescriptionRole, and a warning tint as BackgroundRole; the other
+// cells of its row a lighter one. AccessibleTextRole is what a screen reader says of the cell
+// ("Macro 3, Ctrl, checked"), CellNameRole the name of its editor ("Macro 3, Ctrl").
 class RecordTableModel : public QAbstractTableModel
 {
     Q_OBJECT
 
 public:
-    enum Role { MaxLengthRole = Qt::UserRole + 1, ReadBackRole };
+    enum Role { MaxLengthRole = Qt::UserRole + 1, ReadBackRole, CellNameRole };
 
     explicit RecordTableModel(RecordTable &table, QObject *parent = nullptr);
 
@@ -58,6 +60,9 @@ signals:
     void readBackMarksChanged();
 
 private:
+    QString markOf(const QModelIndex &index) const;
+    bool isMarkedRow(int row) const;
+
     RecordTable &m_table;
     QUndoStack *m_undoStack = nullptr;
     CellMarks m_marks;

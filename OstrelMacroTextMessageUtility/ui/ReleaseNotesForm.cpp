@@ -1,6 +1,7 @@
 #include "ReleaseNotesForm.h"
 
 #include "HelpMenuWindows.h"
+#include "ReadableColours.h"
 #include "richtext/RtfFile.h"
 
 #include <QPushButton>
@@ -28,8 +29,16 @@ ReleaseNotesForm::ReleaseNotesForm()
     releaseNotesRichTextBox->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     releaseNotesRichTextBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     releaseNotesRichTextBox->setOpenLinks(false);
+    // The lightest control colour behind the text, unless a dark palette's light text would be
+    // hard to read on it.
     QPalette viewPalette = releaseNotesRichTextBox->palette();
-    viewPalette.setColor(QPalette::Base, viewPalette.color(QPalette::Light));
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        viewPalette.setCurrentColorGroup(group);
+        viewPalette.setColor(group, QPalette::Base,
+                             ReadableColours::readableBackground(
+                                 viewPalette, viewPalette.color(group, QPalette::Light)));
+    }
+    viewPalette.setCurrentColorGroup(QPalette::Active);
     releaseNotesRichTextBox->setPalette(viewPalette);
 
     HelpMenuWindows::setUpCloseButton(*releaseNotesClose, QStringLiteral("releaseNotesClose"),

@@ -96,29 +96,55 @@ TEST(KeyTable, EveryEntryIsFoundByItsCode)
     EXPECT_EQ(keyIndexOf(0xFF), std::nullopt);
 }
 
-TEST(KeyTable, TypingFindsANameByItsStartOrALaterWord)
+struct TypedKey
 {
-    struct Case
-    {
-        std::u16string_view typed;
-        std::optional<std::string_view> found;
-    };
-    const Case cases[] = {
-        {u"Keypad 5", "Keypad 5"}, // spaces belong to the name
-        {u"keyboard pa", "Keyboard Pause"}, // any letter case
-        {u"F11", "Keyboard F11"}, // a later word
-        {u"F1", "Keyboard F1"}, // the first in table order
-        {u"\u212Aeypad 5", "Keypad 5"}, // the Kelvin sign folds to k
-        {u"Keyboard Q", "Keyboard q and Q"},
-        {u"xyz", std::nullopt},
-        {u"Keyboard F1 extra", std::nullopt},
-    };
-    for (const Case &c : cases) {
-        const std::optional<std::size_t> index = keyIndexByTyping(c.typed);
-        const std::optional<std::string_view> name
-            = index ? std::optional(keyCodeDropDown[*index].name) : std::nullopt;
-        EXPECT_EQ(name, c.found) << std::string(c.typed.begin(), c.typed.end());
-    }
+    std::u16string_view typed;
+    std::optional<std::string_view> found;
+};
+
+class KeyTyping : public ::testing::TestWithParam<TypedKey>
+{
+};
+
+TEST_P(KeyTyping, FindsTheKeyPeopleMean)
+{
+    const TypedKey &c = GetParam();
+    const std::optional<std::size_t> index = keyIndexByTyping(c.typed);
+    const std::optional<std::string_view> name
+        = index ? std::optional(keyCodeDropDown[*index].name) : std::nullopt;
+    EXPECT_EQ(name, c.found) << std::string(c.typed.begin(), c.typed.end());
 }
+
+// Typed words and the key they pick.
+INSTANTIATE_TEST_SUITE_P(
+    KeyTable, KeyTyping,
+    ::testing::Values(
+        // Words in parentheses count; the main keyboard comes before the keypad.
+        TypedKey {u"enter", "Keyboard Return (Enter)"},
+        TypedKey {u"Enter", "Keyboard Return (Enter)"},
+        TypedKey {u"return", "Keyboard Return (Enter)"},
+        TypedKey {u"ret", "Keyboard Return (Enter)"},
+        TypedKey {u"backspace", "Keyboard Delete (Backspace)"},
+        TypedKey {u"back", "Keyboard Delete (Backspace)"},
+        // "Delete" before "(Backspace)" is the formal name of the Backspace key.
+        TypedKey {u"del", "Keyboard Delete Forward"},
+        TypedKey {u"delete", "Keyboard Delete Forward"},
+        TypedKey {u"underscore", "Keyboard - and (underscore)"},
+        // A whole word before the start of one.
+        TypedKey {u"F1", "Keyboard F1"}, TypedKey {u"f1", "Keyboard F1"},
+        TypedKey {u"F11", "Keyboard F11"}, TypedKey {u"a", "Keyboard a and A"},
+        TypedKey {u"k", "Keyboard k and K"}, TypedKey {u"1", "Keyboard 1 and !"},
+        TypedKey {u"+", "Keyboard = and +"}, TypedKey {u"home", "Keyboard Home"},
+        TypedKey {u"up", "Keyboard UpArrow"}, TypedKey {u"esc", "Keyboard Escape"},
+        TypedKey {u"space", "Keyboard Spacebar"}, TypedKey {u"tab", "Keyboard Tab"},
+        // Keys few keyboards have come after the keypad.
+        TypedKey {u"f13", "Keyboard F13"}, TypedKey {u"mute", "Keyboard Mute"},
+        TypedKey {u"attention", "Keyboard SysReq/Attention"},
+        // Several words with their spaces, in any letter case.
+        TypedKey {u"Keypad 5", "Keypad 5"}, TypedKey {u"keypad enter", "Keypad Enter"},
+        TypedKey {u"keyboard pa", "Keyboard Pause"}, TypedKey {u"Keyboard Q", "Keyboard q and Q"},
+        TypedKey {u"\u212Aeypad 5", "Keypad 5"}, // the Kelvin sign folds to k
+        TypedKey {u"xyz", std::nullopt}, TypedKey {u"Keyboard F1 extra", std::nullopt},
+        TypedKey {u"", std::nullopt}));
 
 } // namespace

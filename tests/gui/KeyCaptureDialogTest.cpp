@@ -71,6 +71,9 @@ private slots:
     void scanCodesGoByPositionNotByLayout_data();
     void scanCodesGoByPositionNotByLayout();
     void modifiersShowWhileHeldAndGoWhenReleased();
+    void autoRepeatIsNeverHeard_data();
+    void autoRepeatIsNeverHeard();
+    void aReleaseAndAPressAtOneMomentAreARepeat();
     void keysOutsideTheKeyListDoNotComplete();
     void realKeyboardFocusHearsEnterThenEnterUsesIt();
     void tryAgainListensAnew();
@@ -239,6 +242,57 @@ void KeyCaptureDialogTest::modifiersShowWhileHeldAndGoWhenReleased()
     send(&dialog, QEvent::KeyPress, kF5, source, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(heardText(dialog), QStringLiteral("Ctrl + Shift + Keyboard F5"));
     QCOMPARE(dialog.combination(), (KeyCombination {true, false, true, false, false, 0x3E}));
+}
+
+void KeyCaptureDialogTest::autoRepeatIsNeverHeard_data()
+{
+    QTest::addColumn<int>("qtKey");
+    QTest::addColumn<int>("x11");
+    QTest::addColumn<int>("held");
+    // Ctrl+K opens the dialog: held a moment, its K repeats into it.
+    QTest::newRow("the dialog's own shortcut")
+        << int(Qt::Key_K) << 37 + 8 << int(Qt::ControlModifier);
+    QTest::newRow("a letter") << int(Qt::Key_A) << 30 + 8 << int(Qt::NoModifier);
+    QTest::newRow("Enter") << int(Qt::Key_Return) << 28 + 8 << int(Qt::NoModifier);
+    QTest::newRow("a modifier") << int(Qt::Key_Shift) << 42 + 8 << int(Qt::ShiftModifier);
+}
+
+void KeyCaptureDialogTest::autoRepeatIsNeverHeard()
+{
+    QFETCH(int, qtKey);
+    QFETCH(int, x11);
+    QFETCH(int, held);
+    const KeySource source = KeySource::Evdev;
+    KeyCaptureDialog dialog(QStringLiteral("Macro 3"), source);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    const Key repeating {qtKey, quint32(x11), 0};
+    for (int repeat = 0; repeat < 3; ++repeat)
+        send(dialog.focusWidget(), QEvent::KeyPress, repeating, source, Qt::KeyboardModifiers(held),
+             true);
+    QVERIFY(dialog.isListening());
+    QCOMPARE(heardText(dialog), QStringLiteral("…"));
+    // A fresh press is heard as ever.
+    send(dialog.focusWidget(), QEvent::KeyPress, kF5, source, Qt::NoModifier);
+    QCOMPARE(dialog.combination(), (KeyCombination {.key = 0x3E}));
+}
+
+void KeyCaptureDialogTest::aReleaseAndAPressAtOneMomentAreARepeat()
+{
+    // X11 repeats a held key as a release and a press with one time stamp, not always flagged.
+    KeyCaptureDialog dialog(QStringLiteral("Macro 3"), KeySource::Evdev);
+    const auto at = [&dialog](QEvent::Type type, ulong time) {
+        QKeyEvent event(type, Qt::Key_K, Qt::ControlModifier, 37 + 8, 0, 0);
+        event.setTimestamp(time);
+        QApplication::sendEvent(&dialog, &event);
+    };
+    at(QEvent::KeyRelease, 1000);
+    at(QEvent::KeyPress, 1000);
+    QVERIFY(dialog.isListening());
+    // Pressed again later: a fresh press.
+    at(QEvent::KeyRelease, 1100);
+    at(QEvent::KeyPress, 1400);
+    QCOMPARE(dialog.combination(), (KeyCombination {.ctrl = true, .key = 0x0E}));
 }
 
 void KeyCaptureDialogTest::keysOutsideTheKeyListDoNotComplete()

@@ -1,7 +1,9 @@
+#include "Contrast.h"
 #include "MainWindowFixture.h"
 #include "ReadBackShown.h"
 #include "ScriptedDialogs.h"
 
+#include "fileio/MacroFileOpen.h"
 #include "ui/MyForm.h"
 #include "ui/ReadBackMarks.h"
 #include "ui/RecordGridView.h"
@@ -9,6 +11,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStyle>
@@ -106,6 +110,8 @@ private slots:
     void init();
     void cleanup();
 
+    void shippedSampleReadsBackClean();
+
     void cellsAreMarkedAsTheCheckSaysAndClearedWhenMended_data();
     void cellsAreMarkedAsTheCheckSaysAndClearedWhenMended();
     void tintKeepsTheTextReadable_data();
@@ -181,6 +187,19 @@ QString ReadBackMarksTest::currentCell() const
     return QStringLiteral("no grid has the focus");
 }
 
+void ReadBackMarksTest::shippedSampleReadsBackClean()
+{
+    // A newcomer's first Open: the sample beside the program shows no warning.
+    const QString sample = QStringLiteral("OstrelMacroTextMessageUtilitySample.txt");
+    QVERIFY2(QFile::exists(sample), qPrintable(QDir::currentPath()));
+    Document document;
+    const OpenOutcome outcome = openMacroFileAt(sample, document);
+    QVERIFY(outcome.opened && outcome.error.isEmpty());
+    QCOMPARE(document.macrosDataTable.record(7).label, u"Invoice");
+    for (const ReadBackProblem &problem : checkReadBack(document))
+        QFAIL(qPrintable(QString::fromStdU16String(problem.sentence)));
+}
+
 void ReadBackMarksTest::cellsAreMarkedAsTheCheckSaysAndClearedWhenMended_data()
 {
     QTest::addColumn<int>("which");
@@ -205,8 +224,22 @@ void ReadBackMarksTest::cellsAreMarkedAsTheCheckSaysAndClearedWhenMended()
             for (int column = 0; column < kColumnCount; ++column) {
                 const QModelIndex index = model(table)->index(row, column);
                 const QVariant sentence = index.data(RecordTableModel::ReadBackRole);
-                QCOMPARE(index.data(Qt::BackgroundRole).isValid(), sentence.isValid());
                 QCOMPARE(index.data(Qt::ToolTipRole), sentence);
+                QCOMPARE(index.data(Qt::AccessibleDescriptionRole), sentence);
+                // The marked entry's whole row is tinted, its marked cells more strongly.
+                bool markedRow = false;
+                for (int other = 0; other < kColumnCount; ++other)
+                    markedRow = markedRow
+                        || model(table)
+                               ->index(row, other)
+                               .data(RecordTableModel::ReadBackRole)
+                               .isValid();
+                const QVariant tint = index.data(Qt::BackgroundRole);
+                QCOMPARE(tint.isValid(), markedRow);
+                if (markedRow)
+                    QCOMPARE(tint.value<QBrush>().color(),
+                             sentence.isValid() ? readBackTint(QApplication::palette())
+                                                : readBackRowTint(QApplication::palette()));
             }
         }
     }
@@ -232,37 +265,36 @@ void ReadBackMarksTest::tintKeepsTheTextReadable()
 {
     QFETCH(QColor, base);
     QFETCH(QColor, text);
-    // The contrast ratio of two colours, as accessibility guidelines measure it.
-    const auto luminance = [](const QColor &colour) {
-        const auto channel = [](qreal v) {
-            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF())
-            + 0.0722 * channel(colour.blueF());
-    };
-    const auto contrast = [&](const QColor &a, const QColor &b) {
-        const qreal la = luminance(a), lb = luminance(b);
-        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-    };
-
     QPalette palette = QApplication::palette();
     palette.setColor(QPalette::Base, base);
     palette.setColor(QPalette::Text, text);
     const QPalette before = QApplication::palette();
     QApplication::setPalette(palette);
     apply({macro(1, Column::Label, QStringLiteral("CQ"))});
-    const QColor tint = model(TableId::Macros)
-                            ->index(0, int(Column::Label))
-                            .data(Qt::BackgroundRole)
-                            .value<QBrush>()
-                            .color();
+    const auto background = [this](Column column) {
+        return model(TableId::Macros)
+            ->index(0, int(column))
+            .data(Qt::BackgroundRole)
+            .value<QBrush>()
+            .color();
+    };
+    const QColor tint = background(Column::Label);
+    // The rest of the marked entry's row: lighter.
+    const QColor rowTint = background(Column::Content);
     QApplication::setPalette(before);
 
-    QVERIFY2(contrast(tint, text) >= 4.5, qPrintable(tint.name()));
-    // Told apart from the unmarked cells beside it.
-    QVERIFY2(contrast(tint, base) >= 1.15 || std::abs(tint.hueF() - base.hueF()) > 0.05
-                 || std::abs(tint.saturationF() - base.saturationF()) > 0.2,
-             qPrintable(tint.name()));
+    const auto toldApart = [](const QColor &a, const QColor &b, double ratio) {
+        return contrastRatio(a, b) >= ratio || std::abs(a.hueF() - b.hueF()) > 0.05
+            || std::abs(a.saturationF() - b.saturationF()) > 0.1;
+    };
+    for (const QColor &shade : {tint, rowTint}) {
+        QVERIFY2(contrastRatio(shade, text) >= 4.5, qPrintable(shade.name()));
+        // Told apart from the unmarked rows around it.
+        QVERIFY2(toldApart(shade, base, 1.05), qPrintable(shade.name()));
+    }
+    // The marked cell stands out within its row.
+    QVERIFY2(toldApart(tint, rowTint, 1.1),
+             qPrintable(tint.name() + QLatin1Char(' ') + rowTint.name()));
 }
 
 void ReadBackMarksTest::statusNoteCountsTheEntriesAndStaysBesideMessages()

@@ -1,3 +1,4 @@
+#include "Contrast.h"
 #include "TestFiles.h"
 
 #include "ui/ReleaseNotesForm.h"
@@ -5,10 +6,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 
 using namespace OstrelMacroTextMessageUtility;
 
@@ -46,6 +50,8 @@ private slots:
     void problemsShowOneSentence_data();
     void problemsShowOneSentence();
     void hostileFileEndsCleanly();
+    void textReadsWellOnLightAndDarkPalettes_data();
+    void textReadsWellOnLightAndDarkPalettes();
 };
 
 void ReleaseNotesFormTest::cleanup()
@@ -154,6 +160,48 @@ void ReleaseNotesFormTest::hostileFileEndsCleanly()
     ReleaseNotesForm *notes = ReleaseNotesForm::open();
     QVERIFY(QTest::qWaitForWindowExposed(notes));
     QCOMPARE(viewOf(notes)->toPlainText(), QStringLiteral("deep"));
+}
+
+void ReleaseNotesFormTest::textReadsWellOnLightAndDarkPalettes_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("light") << QStyleFactory::create(QStringLiteral("Fusion"))->standardPalette();
+    // A dark desktop: its light control colour is a mid grey, its text white.
+    QPalette dark(QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Light, QColor(0x80, 0x80, 0x80));
+    QTest::newRow("dark") << dark;
+    QPalette darkFromButton(QColor(0x40, 0x40, 0x40), QColor(0x30, 0x30, 0x30));
+    darkFromButton.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+    QTest::newRow("dark, derived") << darkFromButton;
+}
+
+void ReleaseNotesFormTest::textReadsWellOnLightAndDarkPalettes()
+{
+    QFETCH(QPalette, palette);
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(palette);
+    ReleaseNotesForm notes;
+    notes.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&notes));
+    QTextBrowser *view = viewOf(&notes);
+    const QColor background = view->palette().color(QPalette::Base);
+    const QColor text = view->palette().color(QPalette::Text);
+    QApplication::setPalette(before);
+    QVERIFY(!view->document()->isEmpty());
+    QVERIFY2(contrastRatio(background, text) >= 4.5,
+             qPrintable(text.name() + QStringLiteral(" on ") + background.name()));
+    // No part of the notes brings a colour of its own that could undo that.
+    for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (format.hasProperty(QTextFormat::ForegroundBrush))
+                QVERIFY2(contrastRatio(background, format.foreground().color()) >= 4.5,
+                         qPrintable(it.fragment().text()));
+        }
+    }
 }
 
 QTEST_MAIN(ReleaseNotesFormTest)

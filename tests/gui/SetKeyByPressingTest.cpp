@@ -116,7 +116,7 @@ void SetKeyByPressingTest::usePressedCombinationSetsItAndKeepsNumLock()
 
     // One step: Undo brings back the combination as it was before, and Redo the pressed one.
     QAction *undo = action("undoToolStripMenuItem");
-    QCOMPARE(undo->text(), QStringLiteral("Undo Set Key by Pressing"));
+    QCOMPARE(undo->text().remove(u'&'), QStringLiteral("Undo Set Key by Pressing"));
     undo->trigger();
     QVERIFY(record.ctrl == std::nullopt);
     QVERIFY(record.alt == std::optional<bool>(true));

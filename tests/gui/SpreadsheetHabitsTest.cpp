@@ -9,9 +9,11 @@
 #include "ui/RecordGridView.h"
 #include "ui/RecordTableModel.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -63,6 +65,8 @@ private slots:
     void keyboardMovesLeaveTheOtherGridsSelection();
     void enterStoresTheEditAndMovesOn_data();
     void enterStoresTheEditAndMovesOn();
+    void enterInAKeyCellStoresTheKeyAndMovesOn_data();
+    void enterInAKeyCellStoresTheKeyAndMovesOn();
     void deleteClearsTheSelectedCellsAsOneStep_data();
     void deleteClearsTheSelectedCellsAsOneStep();
     void blockPastedIntoAnOpenEditorBecomesCells_data();
@@ -280,6 +284,47 @@ void SpreadsheetHabitsTest::enterStoresTheEditAndMovesOn()
     QVERIFY(!view->indexWidget(view->model()->index(5, column)));
 }
 
+void SpreadsheetHabitsTest::enterInAKeyCellStoresTheKeyAndMovesOn_data()
+{
+    QTest::addColumn<bool>("openList");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("nextRow");
+    QTest::newRow("closed, Enter") << false << int(Qt::NoModifier) << 6;
+    QTest::newRow("closed, Shift+Enter") << false << int(Qt::ShiftModifier) << 4;
+    QTest::newRow("closed, keypad Enter") << false << int(Qt::KeypadModifier) << 6;
+    QTest::newRow("open, Enter") << true << int(Qt::NoModifier) << 6;
+    QTest::newRow("open, Shift+Enter") << true << int(Qt::ShiftModifier) << 4;
+}
+
+void SpreadsheetHabitsTest::enterInAKeyCellStoresTheKeyAndMovesOn()
+{
+    QFETCH(bool, openList);
+    QFETCH(int, modifiers);
+    QFETCH(int, nextRow);
+    RecordGridView *view = grid(TableId::Macros);
+    const QModelIndex key = view->model()->index(5, int(Column::Key));
+    view->setFocus();
+    view->setCurrentIndex(key);
+    QTest::keyClick(view, Qt::Key_F2);
+    auto *combo = qobject_cast<QComboBox *>(view->indexWidget(key));
+    QVERIFY(combo);
+    QWidget *target = combo;
+    if (openList) {
+        QTest::keyClick(combo, Qt::Key_Down, Qt::AltModifier);
+        QTRY_VERIFY(combo->view()->isVisible());
+        target = combo->view();
+    }
+    QTest::keyClicks(target, QStringLiteral("esc"));
+    QTest::keyClick(target, modifiers & Qt::KeypadModifier ? Qt::Key_Enter : Qt::Key_Return,
+                    Qt::KeyboardModifiers(modifiers));
+
+    QTRY_VERIFY(!view->indexWidget(key));
+    QCOMPARE(m_form->document().macrosDataTable.record(5).key, std::uint8_t(0x29));
+    QCOMPARE(view->currentIndex(), view->model()->index(nextRow, int(Column::Key)));
+    QCOMPARE(cellsOf(view->selectionModel()), QList<QPoint> {QPoint(int(Column::Key), nextRow)});
+    QTRY_COMPARE(QApplication::focusWidget(), view);
+}
+
 void SpreadsheetHabitsTest::deleteClearsTheSelectedCellsAsOneStep_data()
 {
     QTest::addColumn<int>("key");
@@ -324,7 +369,7 @@ void SpreadsheetHabitsTest::deleteClearsTheSelectedCellsAsOneStep()
 
     QAction *undo = undoAction();
     QVERIFY(undo);
-    QCOMPARE(undo->text(), QStringLiteral("Undo Clear"));
+    QCOMPARE(undo->text().remove(u'&'), QStringLiteral("Undo Clear"));
     undo->trigger();
     QVERIFY(m_form->document() == before);
 }
@@ -376,7 +421,7 @@ void SpreadsheetHabitsTest::blockPastedIntoAnOpenEditorBecomesCells()
     QTRY_VERIFY(m_form->document() == expected);
     QVERIFY(!view->indexWidget(view->model()->index(3, int(Column::Label))));
     QCOMPARE(QApplication::focusWidget(), view);
-    QCOMPARE(undo->text(), QStringLiteral("Undo Paste"));
+    QCOMPARE(undo->text().remove(u'&'), QStringLiteral("Undo Paste"));
     undo->trigger();
     QVERIFY(m_form->document() == Document());
     QVERIFY(!undo->isEnabled()); // one step

@@ -152,9 +152,9 @@ void UndoRedoTest::editMenuNamesTheStepsAndDisablesWhatCannotBeDone()
     QAction *redo = action("redoToolStripMenuItem");
     const auto menuIs
         = [&](const QString &undoText, bool undoOn, const QString &redoText, bool redoOn) {
-              QCOMPARE(undo->text(), undoText);
+              QCOMPARE(undo->text().remove(u'&'), undoText);
               QCOMPARE(undo->isEnabled(), undoOn);
-              QCOMPARE(redo->text(), redoText);
+              QCOMPARE(redo->text().remove(u'&'), redoText);
               QCOMPARE(redo->isEnabled(), redoOn);
           };
     menuIs(QStringLiteral("Undo"), false, QStringLiteral("Redo"), false);
@@ -195,7 +195,7 @@ void UndoRedoTest::whatChangesNothingAddsNoStep()
     action("newToolStripMenuItem")->trigger();
     QVERIFY(macros->setData(macros->index(0, int(Column::Key)), 4));
     const QString last = QStringLiteral("Undo Edit of Macro 1 Key");
-    QCOMPARE(action("undoToolStripMenuItem")->text(), last);
+    QCOMPARE(action("undoToolStripMenuItem")->text().remove(u'&'), last);
     const Document before = m_form->document();
 
     switch (kind) {
@@ -233,11 +233,11 @@ void UndoRedoTest::whatChangesNothingAddsNoStep()
     case 8:
         QVERIFY(macros->setData(macros->index(0, int(Column::Key)), QVariant()));
         action("newToolStripMenuItem")->trigger();
-        QCOMPARE(action("undoToolStripMenuItem")->text(), last);
+        QCOMPARE(action("undoToolStripMenuItem")->text().remove(u'&'), last);
         return;
     }
     QVERIFY(m_form->document() == before);
-    QCOMPARE(action("undoToolStripMenuItem")->text(), last);
+    QCOMPARE(action("undoToolStripMenuItem")->text().remove(u'&'), last);
     QVERIFY(!action("redoToolStripMenuItem")->isEnabled());
 }
 

@@ -1,5 +1,6 @@
 // Makes the pictures of the README, the manual and the metainfo from the program's real windows,
-// each in a fresh main window holding the sample macro file. Started by scripts/screenshots.sh
+// each in a fresh main window holding the sample macro file (the pictures of a warning add an entry
+// typed with a key and no content). Started by scripts/screenshots.sh
 // under Xvfb; run in the folder of the program, where the release notes, the help collection and
 // the sample file are.
 //
@@ -82,6 +83,33 @@ std::unique_ptr<MyForm> openSample()
 QTableView *grid(MyForm &form, const char *name)
 {
     return form.findChild<QTableView *>(QString::fromLatin1(name));
+}
+
+// Types into the cell as a user would: the first key opens the cell's editor, the rest go to it,
+// and Enter stores it.
+void typeInto(QTableView *view, int row, Column column, const QString &text)
+{
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(row, int(column)));
+    QWidget *target = view;
+    for (const QChar c : text) {
+        QTest::keyClicks(target, QString(c));
+        target = QApplication::focusWidget();
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    settle(100);
+}
+
+// The sample reads back clean: a problem to show is made as users make one, by typing an entry
+// with a key and no content (macro 9).
+std::unique_ptr<MyForm> openSampleWithAProblem()
+{
+    auto form = openSample();
+    QTableView *macros = grid(*form, "macrosDataGridView");
+    typeInto(macros, 8, Column::Label, QStringLiteral("Holiday"));
+    typeInto(macros, 8, Column::Key, QStringLiteral("f9"));
+    settle();
+    return form;
 }
 
 // What the screen shows in that rectangle (in screen coordinates), popups and tooltips included.
@@ -168,7 +196,7 @@ QImage keyPickList()
 
 QImage readBackWarning()
 {
-    auto form = openSample();
+    auto form = openSampleWithAProblem();
     const std::vector<ReadBackProblem> problems = checkReadBack(form->document());
     if (problems.empty())
         return {};
@@ -206,7 +234,7 @@ QImage readBackWarning()
 
 QImage saveAsQuestion()
 {
-    auto form = openSample();
+    auto form = openSampleWithAProblem();
     auto *saveAs = form->findChild<QAction *>(QStringLiteral("saveToolStripMenuItem"));
     return grabModal([saveAs] { saveAs->trigger(); });
 }

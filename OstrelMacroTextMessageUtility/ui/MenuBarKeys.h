@@ -1,0 +1,12 @@
+#pragma once
+
+class QMainWindow;
+
+namespace OstrelMacroTextMessageUtility {
+
+// Alt pressed and released alone, and F10, take the keyboard into the window's menu bar under
+// every style. Some styles (Fusion among them) leave Alt to the application; F10 opens the
+// first menu, from where the arrow keys reach every command.
+void reachMenuBarByKeyboard(QMainWindow &window);
+
+} // namespace OstrelMacroTextMessageUtility

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QSize>
+
+class QWidget;
+
+// No window opens larger than the free area of its screen (the desktop's panels left out): the
+// design size where it fits, smaller where it does not.
+namespace OstrelMacroTextMessageUtility::ScreenFit {
+
+// The largest size up to `design` whose frame fits the available area of the window's screen.
+QSize fittedSize(const QWidget &window, const QSize &design);
+
+// Resizes the window to fittedSize and keeps its frame inside the available area.
+void resizeToFit(QWidget &window, const QSize &design);
+
+// For a window whose controls keep their design places: where the design does not fit, the
+// controls go into a scrolled area of the design size, so each of them stays reachable.
+void scrollWhenSmallerThan(QWidget &window, const QSize &design);
+
+} // namespace OstrelMacroTextMessageUtility::ScreenFit
