@@ -310,14 +310,17 @@ void EditMenuTest::everyRefusedPieceIsListedOnRequest()
     const QString text
         = QStringLiteral("0123456789\tmaybe\r\nok\tyes\r\nlabel\t\t\t\t\t\tNo Such Key");
     QApplication::clipboard()->setText(text);
-    auto *details = m_form->findChild<QToolButton *>(QStringLiteral("refusalDetailsButton"));
-    QVERIFY(details);
-    QVERIFY(!details->isVisible());
+    const auto details = [this] {
+        return m_form->findChild<QToolButton *>(QStringLiteral("refusalDetailsButton"));
+    };
+    // The button is made at the first refusal.
+    QVERIFY(!details() || !details()->isVisible());
 
     m_form->findChild<QAction *>(QStringLiteral("pasteToolStripMenuItem"))->trigger();
-    QVERIFY(details->isVisible());
+    QVERIFY(details());
+    QVERIFY(details()->isVisible());
     QVERIFY(m_dialogs->lists.isEmpty());
-    QTest::mouseClick(details, Qt::LeftButton);
+    QTest::mouseClick(details(), Qt::LeftButton);
 
     Document expected;
     const std::vector<Cell> anchor {{0, 1}};
