@@ -4,6 +4,7 @@
 #include "TestFiles.h"
 
 #include "macrofile/MacroFileWriter.h"
+#include "ui/DocumentHistory.h"
 #include "ui/DocumentSession.h"
 #include "ui/GridSelection.h"
 #include "ui/MyForm.h"

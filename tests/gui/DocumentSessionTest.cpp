@@ -158,8 +158,10 @@ void DocumentSessionTest::readBackCheckRunsOncePerStep_data()
     QTest::newRow("edit") << Step([](DocumentSession &session, const QString &) {
         typeLabel(session, 2, QStringLiteral("caf\u00e9"));
     });
-    QTest::newRow("New") << Step(
-        [](DocumentSession &session, const QString &) { session.newDocument(); });
+    QTest::newRow("New") << Step([](DocumentSession &session, const QString &) {
+        session.paste(TableId::TextMessages, {{49, 8}}, u"last");
+        session.newDocument();
+    });
     QTest::newRow("Open") << Step(
         [](DocumentSession &session, const QString &file) { QVERIFY(session.open(file).opened); });
     QTest::newRow("Paste") << Step([](DocumentSession &session, const QString &) {
@@ -275,8 +277,12 @@ void DocumentSessionTest::changedMeansChangedAsShown()
     QCOMPARE(session.saveAs(file), QString());
     QVERIFY(!session.isChanged());
     QVERIFY(session.undo());
-    QVERIFY(!session.isChanged()); // back at the unset label: the same as saved, as shown
+    QVERIFY(session.isChanged());
     QVERIFY(session.redo());
+    QVERIFY(!session.isChanged());
+    // Two steps away from the saved state, and back at what it shows.
+    typeLabel(session, 0, QStringLiteral("y"));
+    typeLabel(session, 0, QStringLiteral("x"));
     QVERIFY(!session.isChanged());
 }
 

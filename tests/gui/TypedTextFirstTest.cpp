@@ -121,15 +121,21 @@ void TypedTextFirstTest::typedTextIsInTheDocumentBeforeTheCommand()
     QFETCH(QString, command);
     QFETCH(QString, typed);
     const bool readsBack = typed == QStringLiteral("typed");
-    const QString saved = m_dir.filePath(QStringLiteral("saved.txt"));
-    const QString pdf = m_dir.filePath(QStringLiteral("card.pdf"));
-    const QString other = m_dir.filePath(QStringLiteral("other.txt"));
+    QTemporaryDir dir;
+    const QString saved = dir.filePath(QStringLiteral("saved.txt"));
+    const QString pdf = dir.filePath(QStringLiteral("card.pdf"));
+    const QString other = dir.filePath(QStringLiteral("other.txt"));
     QVERIFY(writeFile(other, writeMacroFile(Testing::documentWith({}, true))));
     m_dialogs->saveAnswers = {command == QStringLiteral("Ctrl+S") ? saved : pdf};
     m_dialogs->saveAnywayAnswers = {false};
     m_dialogs->openAnswers = {other};
     QApplication::clipboard()->setText(QStringLiteral("pasted"));
     QString labelSeen;
+    if (command == QStringLiteral("Redo")) {
+        // Something to redo, so that the menu offers Redo.
+        m_form->session().paste(TableId::Macros, {{7, int(Column::Label)}}, u"redo");
+        QVERIFY(m_form->session().undo());
+    }
     typeIntoLabel(typed);
 
     QWidget *editor = QApplication::focusWidget();
@@ -167,7 +173,10 @@ void TypedTextFirstTest::typedTextIsInTheDocumentBeforeTheCommand()
         QCOMPARE(label(kRow), kOld);
         action("redoToolStripMenuItem")->trigger();
     } else if (command == QStringLiteral("Redo")) {
+        // The typing is the newest step now: there is nothing left to redo.
         action("redoToolStripMenuItem")->trigger();
+        QCOMPARE(label(7), QString());
+        QVERIFY(!action("redoToolStripMenuItem")->isEnabled());
     }
 
     // The editor is closed and its text stored, as one step of its own.
