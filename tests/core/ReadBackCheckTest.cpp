@@ -323,7 +323,8 @@ private:
     bool m_tidy = false;
 };
 
-bool sameAsShown(const Record &a, const Record &b, Column column)
+// Written apart from the model's own sameAsShown, so that a slip there shows here.
+bool looksAlike(const Record &a, const Record &b, Column column)
 {
     const auto text = [](const std::optional<std::u16string> &t) {
         return t.value_or(u"");
@@ -359,7 +360,7 @@ TEST(ReadBackProperty, ReportsExactlyTheFieldsThatDoNotComeBack)
                 const Record &read = back.table(table).record(position);
                 std::vector<Column> differing;
                 for (const Column c : kAll) {
-                    if (!sameAsShown(shown, read, c))
+                    if (!looksAlike(shown, read, c))
                         differing.push_back(c);
                 }
                 if (differing.empty())
