@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 using namespace OstrelMacroTextMessageUtility;
@@ -181,6 +182,11 @@ struct ShownCase
     Column column;
     bool same;
 };
+
+void PrintTo(const ShownCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class SameAsShown : public ::testing::TestWithParam<ShownCase>
 {
