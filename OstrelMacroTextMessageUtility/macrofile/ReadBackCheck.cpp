@@ -22,20 +22,6 @@ std::u16string_view shownText(const std::optional<std::u16string> &text)
     return text ? std::u16string_view(*text) : std::u16string_view();
 }
 
-bool sameAsShown(const Record &a, const Record &b, Column column)
-{
-    switch (column) {
-    case Column::Label:
-        return shownText(a.label) == shownText(b.label);
-    case Column::Content:
-        return shownText(a.content) == shownText(b.content);
-    case Column::Key:
-        return a.key.value_or(0) == b.key.value_or(0);
-    default:
-        return a.flag(column)->value_or(false) == b.flag(column)->value_or(false);
-    }
-}
-
 bool shownEmpty(const Record &record, Column column)
 {
     static const Record fresh;

@@ -31,4 +31,8 @@ public:
     RecordTable textMessagesDataTable {TableId::TextMessages};
 };
 
+// Every entry of the two documents looks the same (see sameAsShown of two records): they write
+// the same file.
+bool sameAsShown(const Document &a, const Document &b);
+
 } // namespace OstrelMacroTextMessageUtility

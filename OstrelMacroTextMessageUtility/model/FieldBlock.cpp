@@ -34,6 +34,24 @@ SetStatus putFields(RecordTable &table, const FieldBlock &block)
     return first;
 }
 
+bool sameAsShown(const RecordTable &table, const FieldBlock &a, const FieldBlock &b)
+{
+    if (a == b)
+        return true;
+    RecordTable withA = table;
+    RecordTable withB = table;
+    putFields(withA, a);
+    putFields(withB, b);
+    for (const FieldBlock *block : {&a, &b}) {
+        for (int row = block->area.topLeft.row; row <= block->area.bottomRight.row; ++row) {
+            if (RecordTable::validPosition(row)
+                && !sameAsShown(withA.record(row), withB.record(row)))
+                return false;
+        }
+    }
+    return true;
+}
+
 std::optional<CellRect> differingArea(const RecordTable &a, const RecordTable &b)
 {
     std::optional<CellRect> area;

@@ -25,6 +25,10 @@ FieldBlock takeFields(const RecordTable &table, CellRect area);
 // the block is still written), Stored when every value was stored.
 SetStatus putFields(RecordTable &table, const FieldBlock &block);
 
+// Whether writing either block into the table leaves it looking the same (see sameAsShown of two
+// records): a change from one to the other changes nothing the user sees.
+bool sameAsShown(const RecordTable &table, const FieldBlock &a, const FieldBlock &b);
+
 // The smallest block holding every field in which the two tables differ; nullopt when they hold
 // the same values.
 std::optional<CellRect> differingArea(const RecordTable &a, const RecordTable &b);

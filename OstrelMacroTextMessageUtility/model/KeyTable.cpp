@@ -60,7 +60,7 @@ bool endsWord(std::string_view name, std::size_t at)
 
 // The group a key belongs to, in the order a user most likely means it: the keys of every main
 // keyboard, the keypad, then the keys few keyboards have (F13 and later, the media keys).
-int keyGroup(const keyCode &entry)
+int keyGroup(const KeyEntry &entry)
 {
     if (entry.name.starts_with("Keypad"))
         return 1;
@@ -78,7 +78,7 @@ struct TypingRank
     auto operator<=>(const TypingRank &) const = default;
 };
 
-std::optional<TypingRank> typingRank(const keyCode &entry, std::u16string_view typed)
+std::optional<TypingRank> typingRank(const KeyEntry &entry, std::u16string_view typed)
 {
     const std::string_view name = entry.name;
     std::optional<TypingRank> best;

@@ -76,4 +76,11 @@ struct Record
     friend bool operator==(const Record &, const Record &) = default;
 };
 
+// Whether a field of two records looks the same in the grids, and so in the file: an unset text
+// looks like the empty text, an unset flag like false, an unset key like the empty-named key
+// (code 0). "Number" compares as stored.
+bool sameAsShown(const Record &a, const Record &b, Column column);
+// Every field of the two records looks the same.
+bool sameAsShown(const Record &a, const Record &b);
+
 } // namespace OstrelMacroTextMessageUtility

@@ -10,16 +10,27 @@ namespace OstrelMacroTextMessageUtility {
 DocumentHistory::DocumentHistory(QObject *parent) : QObject(parent), m_stack(new QUndoStack(this))
 {
     m_stack->setUndoLimit(stepLimit);
-    m_undo = m_stack->createUndoAction(this, tr("&Undo"));
+    m_undo = new QAction(QStringLiteral("&Undo"), this);
     m_undo->setObjectName(QStringLiteral("undoToolStripMenuItem"));
     m_undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    m_redo = m_stack->createRedoAction(this, tr("&Redo"));
+    m_redo = new QAction(QStringLiteral("&Redo"), this);
     m_redo->setObjectName(QStringLiteral("redoToolStripMenuItem"));
     m_redo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    // The stack's own connections run first, so the step has been undone or redone here.
-    connect(m_undo, &QAction::triggered, this, [this] { revisited(m_stack->index()); });
-    connect(m_redo, &QAction::triggered, this, [this] { revisited(m_stack->index() - 1); });
+    // Each item names the step it would undo or redo, and is off when there is none.
+    const auto name = [](QAction *action, const QString &verb, const QString &step) {
+        action->setText(step.isEmpty() ? verb : QStringLiteral("%1 %2").arg(verb, step));
+    };
+    connect(m_stack, &QUndoStack::undoTextChanged, m_undo,
+            [this, name](const QString &step) { name(m_undo, QStringLiteral("&Undo"), step); });
+    connect(m_stack, &QUndoStack::redoTextChanged, m_redo,
+            [this, name](const QString &step) { name(m_redo, QStringLiteral("&Redo"), step); });
+    connect(m_stack, &QUndoStack::canUndoChanged, m_undo, &QAction::setEnabled);
+    connect(m_stack, &QUndoStack::canRedoChanged, m_redo, &QAction::setEnabled);
+    m_undo->setEnabled(false);
+    m_redo->setEnabled(false);
+    connect(m_undo, &QAction::triggered, this, &DocumentHistory::undo);
+    connect(m_redo, &QAction::triggered, this, &DocumentHistory::redo);
 }
 
 void DocumentHistory::push(std::unique_ptr<DocumentStep> step)
@@ -35,6 +46,26 @@ bool DocumentHistory::isSaved() const
 void DocumentHistory::markSaved()
 {
     m_stack->setClean();
+}
+
+bool DocumentHistory::undo()
+{
+    emit aboutToRevisit();
+    if (!m_stack->canUndo())
+        return false;
+    m_stack->undo();
+    revisited(m_stack->index());
+    return true;
+}
+
+bool DocumentHistory::redo()
+{
+    emit aboutToRevisit();
+    if (!m_stack->canRedo())
+        return false;
+    m_stack->redo();
+    revisited(m_stack->index() - 1);
+    return true;
 }
 
 void DocumentHistory::revisited(int stepIndex)

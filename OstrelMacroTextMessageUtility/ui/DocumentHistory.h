@@ -36,8 +36,14 @@ public:
     QAction *undoAction() const { return m_undo; }
     QAction *redoAction() const { return m_redo; }
 
+    // Undoes or redoes the next step, as the Edit menu's items do; false when there is none.
+    bool undo();
+    bool redo();
+
 signals:
-    // Undo or Redo from the Edit menu has just undone or redone this step.
+    // Undo or Redo is about to run: whatever is still being typed becomes a step of its own first.
+    void aboutToRevisit();
+    // Undo or Redo has just undone or redone this step.
     void stepRevisited(const DocumentStep &step);
 
 private:

@@ -8,7 +8,8 @@ FieldBlockCommand::FieldBlockCommand(RecordTableModel &model, FieldBlock before,
                                      const QString &name)
     : DocumentStep(name), m_model(model), m_before(std::move(before)), m_after(std::move(after))
 {
-    setObsolete(m_before == m_after);
+    // A change that leaves every cell looking as it did is no step.
+    setObsolete(sameAsShown(m_model.table(), m_before, m_after));
 }
 
 std::unique_ptr<FieldBlockCommand> FieldBlockCommand::fieldEdit(RecordTableModel &model, Cell cell,

@@ -10,7 +10,7 @@ namespace OstrelMacroTextMessageUtility {
 
 // Sets a block of fields of one table: Redo writes the values after the change, Undo the ones
 // before it. Any change of cells in place is one of these (a cell edit, a paste, a clear), named
-// as the Edit menu shows it. A change that changes nothing is obsolete: the stack drops it.
+// as the Edit menu shows it. A change that changes nothing shown is obsolete: the stack drops it.
 class FieldBlockCommand final : public DocumentStep
 {
 public:

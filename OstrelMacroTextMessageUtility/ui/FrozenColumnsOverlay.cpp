@@ -1,11 +1,114 @@
 #include "FrozenColumnsOverlay.h"
 
+#include "GridItemDelegate.h"
 #include "RecordGridView.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
 
 namespace OstrelMacroTextMessageUtility {
 
-FrozenColumnsOverlay::FrozenColumnsOverlay(RecordGridView *grid)
-    : QTableView(grid), m_grid(grid) { }
+FrozenColumnsOverlay::FrozenColumnsOverlay(RecordGridView *grid) : QTableView(grid), m_grid(grid)
+{
+    RecordGridView::setUpRows(this);
+    // Its own delegate: a delegate's commit and close signals go to every view using it.
+    auto *delegate = new GridItemDelegate(this);
+    setItemDelegate(delegate);
+    connect(delegate, &GridItemDelegate::blockPasteRequested, grid,
+            &RecordGridView::blockPasteRequested);
+    connect(delegate, &GridItemDelegate::editEnded, grid, &RecordGridView::moveAfterEnter);
+    setFocusPolicy(Qt::NoFocus);
+    setTabKeyNavigation(false);
+    verticalHeader()->hide();
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setFrameShape(QFrame::NoFrame);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Its header and cells cover it whole, so the grid skips painting the columns underneath.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    QScrollBar *rows = grid->verticalScrollBar();
+    QScrollBar *frozenRows = verticalScrollBar();
+    connect(frozenRows, &QAbstractSlider::valueChanged, rows, &QAbstractSlider::setValue);
+    connect(rows, &QAbstractSlider::valueChanged, frozenRows, &QAbstractSlider::setValue);
+    // The overlay learns its row range only once laid out: show the grid's rows from then on.
+    connect(frozenRows, &QAbstractSlider::rangeChanged, rows,
+            [frozenRows, rows] { frozenRows->setValue(rows->value()); });
+    connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column) {
+        if (column < RecordGridView::frozenColumnCount)
+            syncColumns();
+    });
+    // A click here is a click in the grid.
+    for (QWidget *area : {viewport(), horizontalHeader()->viewport()})
+        area->installEventFilter(grid);
+
+    attachModel();
+    frozenRows->setValue(rows->value());
+}
+
+bool FrozenColumnsOverlay::editFrozen(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+{
+    // A click on a selected cell waits for a double click before it edits, and refuses keys
+    // meanwhile: a key edits the cell at once instead (the view's "current changed" trigger, which
+    // these views never edit on, ends the wait).
+    if (trigger == AnyKeyPressed || trigger == EditKeyPressed)
+        edit(index, CurrentChanged, nullptr);
+    return edit(index, trigger, event);
+}
+
+void FrozenColumnsOverlay::commitTyping()
+{
+    if (state() != EditingState)
+        return;
+    if (QWidget *editor = indexWidget(currentIndex())) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+void FrozenColumnsOverlay::attachModel()
+{
+    for (const QMetaObject::Connection &connection : std::as_const(m_modelConnections))
+        disconnect(connection);
+    m_modelConnections.clear();
+    setModel(m_grid->model());
+    if (QItemSelectionModel *selection = m_grid->selectionModel();
+        selection && selection->model() == model())
+        setSelectionModel(selection);
+    if (QAbstractItemModel *shown = model()) {
+        // Connected after this view's own header, so that hiding the unfrozen columns again comes
+        // after the header has shown every column of a reset or changed model.
+        const auto sync = [this] {
+            syncColumns();
+        };
+        m_modelConnections = {
+            connect(shown, &QAbstractItemModel::modelReset, this, sync),
+            connect(shown, &QAbstractItemModel::columnsInserted, this, sync),
+            connect(shown, &QAbstractItemModel::columnsRemoved, this, sync),
+            connect(shown, &QAbstractItemModel::columnsMoved, this, sync),
+            connect(shown, &QAbstractItemModel::layoutChanged, this, sync),
+        };
+    }
+    syncColumns();
+}
+
+void FrozenColumnsOverlay::syncColumns()
+{
+    const int columns = model() ? model()->columnCount(rootIndex()) : 0;
+    for (int column = 0; column < columns; ++column) {
+        setColumnHidden(column, column >= RecordGridView::frozenColumnCount);
+        if (column < RecordGridView::frozenColumnCount)
+            setColumnWidth(column, m_grid->columnWidth(column));
+    }
+    fitToGrid();
+}
+
+void FrozenColumnsOverlay::fitToGrid()
+{
+    const QHeaderView *rowHeader = m_grid->verticalHeader();
+    const int left = (rowHeader->isHidden() ? 0 : rowHeader->width()) + m_grid->frameWidth();
+    setGeometry(left, m_grid->frameWidth(), m_grid->frozenWidth(),
+                m_grid->viewport()->height() + m_grid->horizontalHeader()->height());
+}
 
 void FrozenColumnsOverlay::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
 {

@@ -3,9 +3,8 @@
 #include "AboutForm.h"
 #include "DialogService.h"
 #include "DocumentHistory.h"
+#include "DocumentSession.h"
 #include "DroppedFile.h"
-#include "FieldBlockCommand.h"
-#include "GridColumnWidths.h"
 #include "GridDesign.h"
 #include "GridSelection.h"
 #include "HelpWindow.h"
@@ -19,17 +18,11 @@
 #include "RecordGridView.h"
 #include "RecordTableModel.h"
 #include "ReleaseNotesForm.h"
-#include "ReplaceDocumentCommand.h"
 #include "ScreenFit.h"
-#include "clipboard/CellClear.h"
 #include "clipboard/CellCopy.h"
 #include "clipboard/CellCopyHtml.h"
-#include "clipboard/CellPaste.h"
 #include "fileio/AtomicSave.h"
-#include "fileio/MacroFileOpen.h"
 #include "fileio/OpenNotes.h"
-#include "macrofile/MacroFileWriter.h"
-#include "macrofile/ReadBackCheck.h"
 #include "model/KeyCombination.h"
 
 #include <QApplication>
@@ -40,7 +33,6 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -78,6 +70,11 @@ std::vector<Cell> selectedCells(const QAbstractItemView *grid)
     return cells;
 }
 
+TableId tableOf(const QAbstractItemView *grid)
+{
+    return static_cast<const RecordTableModel *>(grid->model())->table().id();
+}
+
 QLabel *makeCaption(const QString &text, QPoint position, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
@@ -99,12 +96,9 @@ void addReadBackWarnings(KeyCard &card, const std::vector<ReadBackProblem> &prob
 
 MyForm::MyForm(DialogService *dialogs, QWidget *parent)
     : QMainWindow(parent), m_ownDialogs(dialogs ? nullptr : std::make_unique<QtDialogService>()),
-      m_dialogs(dialogs ? dialogs : m_ownDialogs.get()), m_history(new DocumentHistory(this))
+      m_dialogs(dialogs ? dialogs : m_ownDialogs.get()), m_session(new DocumentSession(this))
 {
     InitializeComponent();
-    m_document.InitializeMacrosDataTable();
-    m_document.InitializeTextMessagesDataTable();
-    documentReplaced();
     selectFirstCell();
 }
 
@@ -113,6 +107,11 @@ MyForm::~MyForm()
     // The status bar outlives this class's part of the window and says its message goes away as
     // it is destroyed: nothing of this class may hear that.
     disconnect(statusBar(), nullptr, this, nullptr);
+}
+
+Document &MyForm::document()
+{
+    return m_session->document();
 }
 
 void MyForm::InitializeComponent()
@@ -130,8 +129,8 @@ void MyForm::InitializeComponent()
     exitToolStripMenuItem = fileMenu->addAction(QStringLiteral("E&xit"));
 
     QMenu *editMenu = menuBar()->addMenu(QStringLiteral("&Edit"));
-    editMenu->addAction(m_history->undoAction());
-    editMenu->addAction(m_history->redoAction());
+    editMenu->addAction(m_session->history()->undoAction());
+    editMenu->addAction(m_session->history()->redoAction());
     editMenu->addSeparator();
     copyToolStripMenuItem = editMenu->addAction(QStringLiteral("&Copy"));
     pasteToolStripMenuItem = editMenu->addAction(QStringLiteral("&Paste"));
@@ -211,20 +210,6 @@ void MyForm::InitializeComponent()
     scrollArea->setWidget(content);
     setCentralWidget(scrollArea);
     statusBar()->setObjectName(QStringLiteral("statusBar"));
-    m_refusalDetails = new QToolButton(statusBar());
-    m_refusalDetails->setObjectName(QStringLiteral("refusalDetailsButton"));
-    m_refusalDetails->setText(QStringLiteral("Details..."));
-    m_refusalDetails->setAutoRaise(true);
-    m_refusalDetails->hide();
-    statusBar()->addPermanentWidget(m_refusalDetails);
-    connect(m_refusalDetails, &QToolButton::clicked, this, &MyForm::showPasteRefusals);
-    // The button belongs to the Paste message: any other message, or none, hides it.
-    connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString &message) {
-        m_refusalDetails->setVisible(!m_refusals.isEmpty() && message == m_refusalMessage);
-    });
-    m_problemNote = new ProblemNote(statusBar());
-    statusBar()->addPermanentWidget(m_problemNote);
-    connect(m_problemNote, &QPushButton::clicked, this, &MyForm::menuEditNextProblem_Click);
     setWindowTitle(QStringLiteral("Ostrel Macro and Text Message Utility Revision 0.1"));
     setWindowIcon(programIcon());
     setCursor(Qt::IBeamCursor);
@@ -246,10 +231,8 @@ void MyForm::MyInitializeComponent()
             &MyForm::textMessagesDataGridView_Click);
 
     InitializeKeysDataTable();
-    macrosTableModel = new RecordTableModel(m_document.macrosDataTable, this);
-    macrosTableModel->setObjectName(QStringLiteral("macrosDataTable"));
-    textMessagesTableModel = new RecordTableModel(m_document.textMessagesDataTable, this);
-    textMessagesTableModel->setObjectName(QStringLiteral("textMessagesDataTable"));
+    macrosTableModel = m_session->model(TableId::Macros);
+    textMessagesTableModel = m_session->model(TableId::TextMessages);
 
     const std::pair<QAction *, void (MyForm::*)()> commands[] = {
         {newToolStripMenuItem, &MyForm::menuFileNew_Click},
@@ -271,14 +254,15 @@ void MyForm::MyInitializeComponent()
 
     InitializeDataGridViewDataSources();
 
-    macrosTableModel->setUndoStack(m_history->stack());
-    textMessagesTableModel->setUndoStack(m_history->stack());
-    connect(m_history, &DocumentHistory::stepRevisited, this, [this](const DocumentStep &step) {
+    DocumentHistory *history = m_session->history();
+    connect(history, &DocumentHistory::aboutToRevisit, this, &MyForm::commitTyping);
+    connect(history, &DocumentHistory::stepRevisited, this, [this](const DocumentStep &step) {
         showChangedCells(step, {macrosDataGridView, textMessagesDataGridView});
     });
+    connect(m_session, &DocumentSession::readBackChanged, this, &MyForm::showProblemCount);
     // A change of the document makes what the status bar said about an earlier command stale;
     // commands with news of their own say it after their step.
-    connect(m_history->stack(), &QUndoStack::indexChanged, statusBar(), &QStatusBar::clearMessage);
+    connect(history->stack(), &QUndoStack::indexChanged, statusBar(), &QStatusBar::clearMessage);
 }
 
 // The pick list of both "Key" columns: the 150 entries of the key table, read in place.
@@ -296,22 +280,8 @@ void MyForm::InitializeDataGridViewDataSources()
     };
     for (const auto &[grid, model] : bindings) {
         grid->setModel(model);
-        QHeaderView *header = grid->horizontalHeader();
-        for (int column = 0; column < kColumnCount; ++column) {
-            const GridDesign::ColumnDesign &design = GridDesign::columns[std::size_t(column)];
-            header->setSectionResizeMode(
-                column, design.resizable ? QHeaderView::Interactive : QHeaderView::Fixed);
-            grid->setColumnWidth(column, GridColumnWidths::columnWidth(*grid, column));
-        }
         grid->setItemDelegateForColumn(int(Column::Key),
                                        new KeyPickListDelegate(keysDataTable, grid));
-        // Every change of a field, whichever command made it, is checked again at once.
-        connect(model, &QAbstractItemModel::dataChanged, this, &MyForm::updateReadBackMarks);
-        connect(model, &RecordTableModel::readBackMarksChanged, grid, [grid = grid] {
-            grid->viewport()->update();
-            if (QTableView *frozen = grid->frozenColumnsView())
-                frozen->viewport()->update();
-        });
         connect(model, &RecordTableModel::valueRefused, statusBar(),
                 [this](const QString &message) { statusBar()->showMessage(message); });
         grid->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -328,10 +298,10 @@ void MyForm::InitializeDataGridViewDataSources()
     }
 }
 
-void MyForm::documentReplaced()
+void MyForm::commitTyping()
 {
-    macrosTableModel->allFieldsChanged();
-    textMessagesTableModel->allFieldsChanged();
+    for (RecordGridView *grid : {macrosDataGridView, textMessagesDataGridView})
+        grid->commitTyping();
 }
 
 void MyForm::selectFirstCell()
@@ -342,17 +312,15 @@ void MyForm::selectFirstCell()
 
 void MyForm::menuFileNew_Click()
 {
-    Document cleared = m_document;
-    cleared.ClearDataTables();
-    m_history->push(std::make_unique<ReplaceDocumentCommand>(
-        *macrosTableModel, *textMessagesTableModel, std::move(cleared), QStringLiteral("New")));
+    commitTyping();
+    m_session->newDocument();
     selectFirstCell();
-    m_fileName.clear();
     statusBar()->clearMessage();
 }
 
 void MyForm::menuFileOpen_Click()
 {
+    commitTyping();
     const QString path
         = m_dialogs->getOpenFileName(this, QStringLiteral("Open"), QDir::rootPath(), kFileFilter);
     if (path.isEmpty())
@@ -362,16 +330,8 @@ void MyForm::menuFileOpen_Click()
 
 void MyForm::openFile(const QString &path)
 {
-    // The file is read beside the document, so that Undo can bring back the one it replaces.
-    Document opened = m_document;
-    const OpenOutcome outcome = openMacroFileAt(path, opened);
-    if (outcome.opened) {
-        m_history->push(std::make_unique<ReplaceDocumentCommand>(
-            *macrosTableModel, *textMessagesTableModel, std::move(opened), QStringLiteral("Open")));
-        m_history->markSaved();
-        m_saveAsStart.fileUsed(path);
-        m_fileName = QFileInfo(path).fileName();
-    }
+    commitTyping();
+    const OpenOutcome outcome = m_session->open(path);
     if (const QString message = openStatusMessage(path, outcome); !message.isEmpty())
         statusBar()->showMessage(message);
     else
@@ -382,9 +342,11 @@ void MyForm::openFile(const QString &path)
 
 void MyForm::menuFileSave_Click()
 {
+    commitTyping();
     // Asked before the file is chosen: nothing is written, and no name is asked for in vain. The
     // marks already hold the check of the document as shown.
-    if (const std::vector<ReadBackProblem> &problems = m_readBack.problems(); !problems.empty()) {
+    const ReadBackMarks &readBack = m_session->readBack();
+    if (const std::vector<ReadBackProblem> &problems = readBack.problems(); !problems.empty()) {
         QStringList lines;
         for (const std::u16string &line : readBackProblemLines(problems))
             lines.append(QString::fromStdU16String(line));
@@ -399,25 +361,22 @@ void MyForm::menuFileSave_Click()
         }
     }
     const QString path = m_dialogs->getSaveFileName(this, QStringLiteral("Save As"),
-                                                    m_saveAsStart.path(), kFileFilter);
+                                                    m_session->saveAsStart(), kFileFilter);
     if (path.isEmpty())
         return;
-    const QString error = saveFileAtomically(path, writeMacroFile(m_document));
-    if (!error.isEmpty()) {
+    if (const QString error = m_session->saveAs(path); !error.isEmpty()) {
         statusBar()->clearMessage();
         m_dialogs->showError(this, QStringLiteral("Save As"), error);
         return;
     }
-    m_history->markSaved();
-    m_saveAsStart.fileUsed(path);
-    m_fileName = QFileInfo(path).fileName();
-    statusBar()->showMessage(QStringLiteral("Saved %1.").arg(m_fileName));
+    statusBar()->showMessage(QStringLiteral("Saved %1.").arg(m_session->fileName()));
 }
 
 void MyForm::menuFilePrint_Click()
 {
-    KeyCard card(m_document, m_fileName, QDate::currentDate());
-    addReadBackWarnings(card, m_readBack.problems());
+    commitTyping();
+    KeyCard card(m_session->document(), m_session->fileName(), QDate::currentDate());
+    addReadBackWarnings(card, m_session->readBack().problems());
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Portrait);
     QPrintPreviewDialog preview(&printer, this);
@@ -429,12 +388,13 @@ void MyForm::menuFilePrint_Click()
 
 void MyForm::menuFileExportPdf_Click()
 {
-    const QString path
-        = m_dialogs->getSaveFileName(this, QStringLiteral("Export as PDF"), QString(), kPdfFilter);
+    commitTyping();
+    const QString path = m_dialogs->getSaveFileName(this, QStringLiteral("Export as PDF"),
+                                                    m_session->exportStart(), kPdfFilter);
     if (path.isEmpty())
         return;
-    KeyCard card(m_document, m_fileName, QDate::currentDate());
-    addReadBackWarnings(card, m_readBack.problems());
+    KeyCard card(m_session->document(), m_session->fileName(), QDate::currentDate());
+    addReadBackWarnings(card, m_session->readBack().problems());
     const QByteArray pdf = card.toPdf(KeyCard::defaultPageSize());
     const QString error = saveFileAtomically(path, std::string_view(pdf.constData(), pdf.size()));
     if (!error.isEmpty()) {
@@ -453,14 +413,15 @@ void MyForm::menuFileExit_Click()
 
 void MyForm::closeEvent(QCloseEvent *event)
 {
-    if (!m_history->isSaved()) {
+    commitTyping();
+    if (m_session->isChanged()) {
         switch (m_dialogs->askToSave(
             this, QStringLiteral("Exit"),
             QStringLiteral("Save changes to the macros and text messages before closing?"))) {
         case DialogService::SaveAnswer::Save:
             // Save As marks the document saved only once the file is written.
             menuFileSave_Click();
-            if (!m_history->isSaved()) {
+            if (m_session->isChanged()) {
                 event->ignore();
                 return;
             }
@@ -487,6 +448,7 @@ RecordGridView *MyForm::targetGrid() const
 
 void MyForm::menuEditCopy_Click()
 {
+    commitTyping();
     RecordGridView *grid = targetGrid();
     if (!grid) {
         statusBar()->showMessage(QStringLiteral("Select the cells to copy first"));
@@ -510,6 +472,7 @@ void MyForm::menuEditCopy_Click()
 
 void MyForm::menuEditPaste_Click()
 {
+    commitTyping();
     RecordGridView *grid = targetGrid();
     if (!grid) {
         statusBar()->showMessage(QStringLiteral("Select the cells to paste into first"));
@@ -520,23 +483,28 @@ void MyForm::menuEditPaste_Click()
 
 void MyForm::pasteInto(RecordGridView *grid, const std::vector<Cell> &cells)
 {
-    auto *model = static_cast<RecordTableModel *>(grid->model());
     std::optional<std::u16string> text;
     if (const QMimeData *data = QGuiApplication::clipboard()->mimeData(); data && data->hasText())
         text = data->text().toStdU16String();
-    // Pasted beside the table first: the step holds the written block before and after.
-    RecordTable pasted = model->table();
-    const PasteResult result = pasteCells(
-        pasted, cells, text ? std::optional<std::u16string_view>(*text) : std::nullopt);
-    if (result.written) {
-        m_history->push(std::make_unique<FieldBlockCommand>(
-            *model, takeFields(model->table(), *result.written),
-            takeFields(pasted, *result.written), QStringLiteral("Paste")));
-    }
+    const DocumentSession::PasteOutcome outcome = m_session->paste(
+        tableOf(grid), cells, text ? std::optional<std::u16string_view>(*text) : std::nullopt);
     m_refusals.clear();
-    for (const PasteRefusal &refusal : result.refusals)
+    for (const PasteRefusal &refusal : outcome.result.refusals)
         m_refusals.append(QString::fromStdU16String(describeRefusal(refusal)));
-    m_refusalMessage = QString::fromStdU16String(pasteStatusMessage(result));
+    if (!m_refusals.isEmpty() && !m_refusalDetails) {
+        m_refusalDetails = new QToolButton(statusBar());
+        m_refusalDetails->setObjectName(QStringLiteral("refusalDetailsButton"));
+        m_refusalDetails->setText(QStringLiteral("Details..."));
+        m_refusalDetails->setAutoRaise(true);
+        m_refusalDetails->hide();
+        statusBar()->addPermanentWidget(m_refusalDetails);
+        connect(m_refusalDetails, &QToolButton::clicked, this, &MyForm::showPasteRefusals);
+        // The button belongs to the Paste message: any other message, or none, hides it.
+        connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString &message) {
+            m_refusalDetails->setVisible(!m_refusals.isEmpty() && message == m_refusalMessage);
+        });
+    }
+    m_refusalMessage = QString::fromStdU16String(pasteStatusMessage(outcome.result));
     if (m_refusalMessage.isEmpty())
         statusBar()->clearMessage();
     else
@@ -555,15 +523,8 @@ void MyForm::showPasteRefusals()
 
 void MyForm::clearSelectedCells(RecordGridView *grid)
 {
-    auto *model = static_cast<RecordTableModel *>(grid->model());
-    RecordTable cleared = model->table();
-    const std::optional<CellRect> area = clearCells(cleared, selectedCells(grid));
-    if (!area)
-        return;
-    m_history->push(std::make_unique<FieldBlockCommand>(*model, takeFields(model->table(), *area),
-                                                        takeFields(cleared, *area),
-                                                        QStringLiteral("Clear")));
-    statusBar()->clearMessage();
+    if (m_session->clear(tableOf(grid), selectedCells(grid)))
+        statusBar()->clearMessage();
 }
 
 RecordGridView *MyForm::focusedGrid() const
@@ -577,6 +538,7 @@ RecordGridView *MyForm::focusedGrid() const
 
 void MyForm::menuEditSetKeyByPressing_Click()
 {
+    commitTyping();
     RecordGridView *grid = focusedGrid();
     const QModelIndex current = grid ? grid->currentIndex() : QModelIndex();
     if (!current.isValid()) {
@@ -584,58 +546,47 @@ void MyForm::menuEditSetKeyByPressing_Click()
             QStringLiteral("Click a cell of the macro or text message whose key to set."));
         return;
     }
-    auto *model = static_cast<RecordTableModel *>(grid->model());
-    KeyCaptureDialog dialog(KeyCaptureDialog::entryName(model->table().id(), current.row() + 1),
-                            this);
+    const TableId table = tableOf(grid);
+    const QString entry = KeyCaptureDialog::entryName(table, current.row() + 1);
+    KeyCaptureDialog dialog(entry, this);
     if (dialog.exec() != QDialog::Accepted || !dialog.combination())
         return;
-    setKeyCombination(*model, current.row(), *dialog.combination());
-}
-
-void MyForm::setKeyCombination(RecordTableModel &model, int row, const KeyCombination &combination)
-{
-    // Ctrl, Alt, Shift, GUI and Key change together in one step; Num Lock stays as it was.
-    RecordTable &table = model.table();
-    RecordTable changed = table;
-    changed.setFlag(row, Column::Ctrl, combination.ctrl);
-    changed.setFlag(row, Column::Alt, combination.alt);
-    changed.setFlag(row, Column::Shift, combination.shift);
-    changed.setFlag(row, Column::Gui, combination.gui);
-    changed.setKey(row, combination.key);
-    const CellRect area {{row, int(Column::Ctrl)}, {row, int(Column::Key)}};
-    m_history->push(std::make_unique<FieldBlockCommand>(model, takeFields(table, area),
-                                                        takeFields(changed, area),
-                                                        QStringLiteral("Set Key by Pressing")));
+    m_session->setKey(table, current.row(), *dialog.combination());
+    const Record &record = m_session->document().table(table).record(current.row());
     statusBar()->showMessage(QStringLiteral("%1: %2.").arg(
-        KeyCaptureDialog::entryName(table.id(), row + 1),
-        QString::fromStdU16String(describeCombination(combinationOf(table.record(row))))));
+        entry, QString::fromStdU16String(describeCombination(combinationOf(record)))));
 }
 
-void MyForm::updateReadBackMarks()
+void MyForm::showProblemCount()
 {
-    if (!m_readBack.update(m_document))
-        return;
-    macrosTableModel->setReadBackMarks(m_readBack.cellMarks(TableId::Macros));
-    textMessagesTableModel->setReadBackMarks(m_readBack.cellMarks(TableId::TextMessages));
-    m_problemNote->setProblemCount(m_readBack.problems().size());
+    const std::size_t count = m_session->readBack().problems().size();
+    if (!m_problemNote) {
+        if (count == 0)
+            return;
+        m_problemNote = new ProblemNote(statusBar());
+        statusBar()->addPermanentWidget(m_problemNote);
+        connect(m_problemNote, &QPushButton::clicked, this, &MyForm::menuEditNextProblem_Click);
+    }
+    m_problemNote->setProblemCount(count);
 }
 
 void MyForm::menuEditNextProblem_Click()
 {
+    commitTyping();
     // From the entry holding the current cell: the focused grid's, else the selected grid's.
     RecordGridView *grid = focusedGrid();
     if (!grid)
         grid = targetGrid();
     std::optional<RecordLocation> current;
     if (const QModelIndex index = grid ? grid->currentIndex() : QModelIndex(); index.isValid())
-        current = RecordLocation {
-            static_cast<const RecordTableModel *>(grid->model())->table().id(), index.row()};
-    const std::optional<std::size_t> next = m_readBack.nextAfter(current);
+        current = RecordLocation {tableOf(grid), index.row()};
+    const ReadBackMarks &readBack = m_session->readBack();
+    const std::optional<std::size_t> next = readBack.nextAfter(current);
     if (!next) {
         statusBar()->showMessage(QStringLiteral("Every entry reads back as shown."));
         return;
     }
-    goToProblem(m_readBack.problems()[*next]);
+    goToProblem(readBack.problems()[*next]);
 }
 
 void MyForm::goToProblem(const ReadBackProblem &problem)

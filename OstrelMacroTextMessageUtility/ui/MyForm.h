@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ReadBackMarks.h"
-#include "SaveAsStart.h"
 
 #include "clipboard/CellSelection.h"
 #include "model/Document.h"
@@ -20,14 +19,16 @@ class QScrollArea;
 namespace OstrelMacroTextMessageUtility {
 
 class DialogService;
-class DocumentHistory;
+class DocumentSession;
 class ProblemNote;
 class RecordGridView;
 class RecordTableModel;
 struct KeyCombination;
 
 // The main window: the two grids over the document's record tables, the File, Edit and Help
-// menus, and the status bar where Open and the grids say what they cut or refused.
+// menus, and the status bar where Open and the grids say what they cut or refused. The document
+// itself, its file, its Undo history and its read-back marks live in the DocumentSession; the
+// window asks the user, runs the session's commands and shows what they did.
 //
 // The names MyForm, InitializeComponent, menuFileOpen_Click, macrosDataGridView and the like are
 // the design's own names for the window, its parts and its commands; they stay as the design
@@ -41,7 +42,8 @@ public:
     explicit MyForm(DialogService *dialogs = nullptr, QWidget *parent = nullptr);
     ~MyForm() override;
 
-    Document &document() { return m_document; }
+    Document &document();
+    DocumentSession &session() { return *m_session; }
 
 private slots:
     // The menu commands, each run by its menu item.
@@ -77,7 +79,9 @@ private:
     void MyInitializeComponent();
     void InitializeKeysDataTable();
     void InitializeDataGridViewDataSources();
-    void documentReplaced();
+    // Typed text first: whatever an open cell editor holds is stored, as its own step, before a
+    // command reads or replaces the document or ends the program.
+    void commitTyping();
     // The grid that Copy and Paste work on: the first one holding a selected cell, if any.
     RecordGridView *targetGrid() const;
     // Macro 1's "Label", the first cell a user can edit, becomes the current and selected cell.
@@ -91,23 +95,17 @@ private:
     // Delete: the grid's selected cells lose their values, as one step.
     void clearSelectedCells(RecordGridView *grid);
     void showPasteRefusals();
-    void setKeyCombination(RecordTableModel &model, int row, const KeyCombination &combination);
-    // Runs the read-back check again and shows what it says in both grids and the status bar.
-    void updateReadBackMarks();
+    // The status bar's note counts the entries that will not read back; made when first needed.
+    void showProblemCount();
     // Makes the entry's first marked cell current and selected, and scrolls it into view.
     void goToProblem(const ReadBackProblem &problem);
 
     std::unique_ptr<DialogService> m_ownDialogs;
     DialogService *m_dialogs;
-    Document m_document;
-    DocumentHistory *m_history;
-    SaveAsStart m_saveAsStart;
-    ReadBackMarks m_readBack;
+    DocumentSession *m_session;
     ProblemNote *m_problemNote = nullptr;
-    // The file last opened or saved, named on the key card; empty after New.
-    QString m_fileName;
-    // Every piece the last Paste refused, shown by the status bar's Details button while that
-    // Paste's message is in view.
+    // Every piece the last Paste refused, shown by the status bar's Details button (made at the
+    // first refusal) while that Paste's message is in view.
     QString m_refusalMessage;
     QStringList m_refusals;
     QToolButton *m_refusalDetails = nullptr;

@@ -1,6 +1,7 @@
 #include "RecordGridView.h"
 
 #include "FrozenColumnsOverlay.h"
+#include "GridColumnWidths.h"
 #include "GridDesign.h"
 #include "GridItemDelegate.h"
 #include "model/Record.h"
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <optional>
 
 namespace OstrelMacroTextMessageUtility {
@@ -35,7 +37,9 @@ bool isPlainLeftClick(const QEvent *event)
     return mouse->button() == Qt::LeftButton && mouse->modifiers() == Qt::NoModifier;
 }
 
-void setUpRows(QTableView *view)
+} // namespace
+
+void RecordGridView::setUpRows(QTableView *view)
 {
     QHeaderView *rows = view->verticalHeader();
     rows->setMinimumSectionSize(GridDesign::rowHeight);
@@ -56,8 +60,6 @@ void setUpRows(QTableView *view)
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
-} // namespace
-
 RecordGridView::RecordGridView(QWidget *parent) : QTableView(parent)
 {
     setUpRows(this);
@@ -66,12 +68,10 @@ RecordGridView::RecordGridView(QWidget *parent) : QTableView(parent)
     verticalHeader()->setFixedWidth(GridDesign::rowHeaderWidth);
     auto *delegate = new GridItemDelegate(this);
     setItemDelegate(delegate);
-    watchDelegate(delegate);
+    connect(delegate, &GridItemDelegate::blockPasteRequested, this,
+            &RecordGridView::blockPasteRequested);
+    connect(delegate, &GridItemDelegate::editEnded, this, &RecordGridView::moveAfterEnter);
 
-    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column) {
-        if (column < frozenColumnCount)
-            syncFrozenColumns();
-    });
     connect(horizontalScrollBar(), &QAbstractSlider::valueChanged, this, [this](int value) {
         if (value != 0 && !m_frozen)
             showFrozenColumnsOverlay();
@@ -86,33 +86,7 @@ RecordGridView::RecordGridView(QWidget *parent) : QTableView(parent)
 void RecordGridView::showFrozenColumnsOverlay()
 {
     m_frozen = new FrozenColumnsOverlay(this);
-    setUpRows(m_frozen);
-    // Each view its own delegate: a delegate's commit and close signals go to every view using it.
-    auto *frozenDelegate = new GridItemDelegate(m_frozen);
-    m_frozen->setItemDelegate(frozenDelegate);
-    watchDelegate(frozenDelegate);
-    m_frozen->setFocusPolicy(Qt::NoFocus);
-    m_frozen->setTabKeyNavigation(false);
-    m_frozen->verticalHeader()->hide();
-    m_frozen->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_frozen->setFrameShape(QFrame::NoFrame);
-    m_frozen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Its header and cells cover it whole, so the grid skips painting the columns underneath.
-    m_frozen->setAttribute(Qt::WA_OpaquePaintEvent);
-
-    QScrollBar *rows = verticalScrollBar();
-    QScrollBar *frozenRows = m_frozen->verticalScrollBar();
-    connect(frozenRows, &QAbstractSlider::valueChanged, rows, &QAbstractSlider::setValue);
-    connect(rows, &QAbstractSlider::valueChanged, frozenRows, &QAbstractSlider::setValue);
-    // The overlay learns its row range only once laid out: show the grid's rows from then on.
-    connect(frozenRows, &QAbstractSlider::rangeChanged, rows,
-            [frozenRows, rows] { frozenRows->setValue(rows->value()); });
-    for (QWidget *area : {m_frozen->viewport(), m_frozen->horizontalHeader()->viewport()})
-        area->installEventFilter(this);
-
-    attachModelToOverlay();
     m_frozen->show();
-    frozenRows->setValue(rows->value());
     moveFrozenEditorIntoOverlay();
 }
 
@@ -148,33 +122,21 @@ QTableView *RecordGridView::frozenColumnsView() const
 void RecordGridView::setModel(QAbstractItemModel *model)
 {
     QTableView::setModel(model);
-    attachModelToOverlay();
+    setUpColumns();
+    if (m_frozen)
+        m_frozen->attachModel();
 }
 
-void RecordGridView::attachModelToOverlay()
+void RecordGridView::setUpColumns()
 {
-    for (const QMetaObject::Connection &connection : std::as_const(m_modelConnections))
-        disconnect(connection);
-    m_modelConnections.clear();
-    if (!m_frozen)
+    if (!model() || model()->columnCount(rootIndex()) != kColumnCount)
         return;
-    m_frozen->setModel(model());
-    m_frozen->setSelectionModel(selectionModel());
-    if (model()) {
-        // Connected after the overlay's own header, so that hiding the unfrozen columns again
-        // comes after the header has shown every column of a reset or changed model.
-        const auto sync = [this] {
-            syncFrozenColumns();
-        };
-        m_modelConnections = {
-            connect(model(), &QAbstractItemModel::modelReset, this, sync),
-            connect(model(), &QAbstractItemModel::columnsInserted, this, sync),
-            connect(model(), &QAbstractItemModel::columnsRemoved, this, sync),
-            connect(model(), &QAbstractItemModel::columnsMoved, this, sync),
-            connect(model(), &QAbstractItemModel::layoutChanged, this, sync),
-        };
+    for (int column = 0; column < kColumnCount; ++column) {
+        const GridDesign::ColumnDesign &design = GridDesign::columns[std::size_t(column)];
+        horizontalHeader()->setSectionResizeMode(
+            column, design.resizable ? QHeaderView::Interactive : QHeaderView::Fixed);
+        setColumnWidth(column, GridColumnWidths::columnWidth(*this, column));
     }
-    syncFrozenColumns();
 }
 
 void RecordGridView::setSelectionModel(QItemSelectionModel *selectionModel)
@@ -182,19 +144,6 @@ void RecordGridView::setSelectionModel(QItemSelectionModel *selectionModel)
     QTableView::setSelectionModel(selectionModel);
     if (m_frozen && selectionModel && m_frozen->model() == selectionModel->model())
         m_frozen->setSelectionModel(selectionModel);
-}
-
-void RecordGridView::syncFrozenColumns()
-{
-    if (!m_frozen)
-        return;
-    const int columns = model() ? model()->columnCount(rootIndex()) : 0;
-    for (int column = 0; column < columns; ++column) {
-        m_frozen->setColumnHidden(column, column >= frozenColumnCount);
-        if (column < frozenColumnCount)
-            m_frozen->setColumnWidth(column, columnWidth(column));
-    }
-    updateFrozenGeometry();
 }
 
 int RecordGridView::frozenWidth() const
@@ -207,25 +156,18 @@ int RecordGridView::frozenWidth() const
     return width;
 }
 
-void RecordGridView::updateFrozenGeometry()
-{
-    if (!m_frozen)
-        return;
-    const int left = (verticalHeader()->isHidden() ? 0 : verticalHeader()->width()) + frameWidth();
-    m_frozen->setGeometry(left, frameWidth(), frozenWidth(),
-                          viewport()->height() + horizontalHeader()->height());
-}
-
 void RecordGridView::resizeEvent(QResizeEvent *event)
 {
     QTableView::resizeEvent(event);
-    updateFrozenGeometry();
+    if (m_frozen)
+        m_frozen->fitToGrid();
 }
 
 void RecordGridView::updateGeometries()
 {
     QTableView::updateGeometries();
-    updateFrozenGeometry();
+    if (m_frozen)
+        m_frozen->fitToGrid();
 }
 
 void RecordGridView::scrollTo(const QModelIndex &index, ScrollHint hint)
@@ -251,6 +193,11 @@ bool RecordGridView::edit(const QModelIndex &index, EditTrigger trigger, QEvent 
     // Frozen cells are edited where the user sees them: in the overlay once there is one.
     if (m_frozen && index.isValid() && index.column() < frozenColumnCount)
         return m_frozen->editFrozen(index, trigger, event);
+    // A click on a selected cell waits for a double click before it edits, and refuses keys
+    // meanwhile: a key edits the cell at once instead (the view's "current changed" trigger, which
+    // these views never edit on, ends the wait).
+    if (trigger == AnyKeyPressed || trigger == EditKeyPressed)
+        QTableView::edit(index, CurrentChanged, nullptr);
 
     // A column's own delegate (the "Key" pick list) ends its edits as the grid's does.
     if (index.isValid())
@@ -426,6 +373,20 @@ void RecordGridView::continueEditing(QAbstractItemDelegate::EndEditHint hint)
     selectionModel()->setCurrentIndex(next, QItemSelectionModel::ClearAndSelect);
     if (next.flags() & Qt::ItemIsEditable)
         edit(next);
+}
+
+void RecordGridView::keyboardSearch(const QString &) { }
+
+void RecordGridView::commitTyping()
+{
+    if (m_frozen)
+        m_frozen->commitTyping();
+    if (state() != EditingState)
+        return;
+    if (QWidget *editor = indexWidget(currentIndex())) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
 }
 
 bool RecordGridView::eventFilter(QObject *watched, QEvent *event)

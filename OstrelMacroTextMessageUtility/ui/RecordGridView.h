@@ -9,21 +9,21 @@ namespace OstrelMacroTextMessageUtility {
 
 class FrozenColumnsOverlay;
 
-// One editing grid of a record table: cells selected one by one in any set, fixed rows, the first
-// two columns ("Number" and "Label") frozen when the grid scrolls sideways, Tab moving from cell
-// to cell and out of the grid after the last one, and Ctrl+C / Ctrl+V left to the window's menu.
+// One editing grid of a record table: cells selected one by one in any set, fixed rows, columns
+// as the design sets them, the first two columns ("Number" and "Label") frozen when the grid
+// scrolls sideways, Tab moving from cell to cell and out of the grid after the last one, and
+// Ctrl+C / Ctrl+V left to the window's menu.
 //
-// The frozen columns are a second table view laid over the grid's left edge that shares its model
-// and selection model. Until the grid first scrolls sideways the grid shows those columns in place
-// itself, so the overlay is only built then: at its design width a grid never scrolls sideways, and
-// the window opens faster without a second view per grid. Everything that could let the two views
-// drift apart is handled here: hidden columns after a model reset, edits of a frozen cell started
-// from the grid or open when the overlay appears, and keyboard moves that would leave the current
-// cell under the overlay.
+// The frozen columns are a FrozenColumnsOverlay laid over the grid's left edge. Until the grid
+// first scrolls sideways the grid shows those columns in place itself, so the overlay is only
+// built then: at its design width a grid never scrolls sideways, and the window opens faster
+// without a second view per grid. The grid sends edits of frozen cells to the overlay, moves an
+// editor open on a frozen cell into it when it appears, and keeps the current cell clear of it.
 //
 // The keyboard works as in a spreadsheet: every move selects the cell it goes to, Shift extends the
-// selection from the anchor, Enter and Shift+Enter move down and up (after storing an edit), and
-// Delete or Backspace asks for the selected cells to be cleared.
+// selection from the anchor, Enter and Shift+Enter move down and up (after storing an edit),
+// Delete or Backspace asks for the selected cells to be cleared, and any other typed key goes into
+// the current cell, even while a click waits to see whether it becomes a double click.
 class RecordGridView : public QTableView
 {
     Q_OBJECT
@@ -35,12 +35,28 @@ public:
 
     using QTableView::edit;
 
+    // The model's columns take the design's widths and resizability.
     void setModel(QAbstractItemModel *model) override;
     void setSelectionModel(QItemSelectionModel *selectionModel) override;
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+    // Typing never jumps to a row by its first letters: it goes into the current cell.
+    void keyboardSearch(const QString &search) override;
 
     // The overlay that shows the frozen columns; null until the grid first scrolls sideways.
     QTableView *frozenColumnsView() const;
+    // The width the frozen columns take.
+    int frozenWidth() const;
+
+    // Stores what an open cell editor holds, as its own step, and closes it; nothing when no
+    // editor is open.
+    void commitTyping();
+    // Enter stored an edit: the cell below (above with up) becomes current and selected.
+    void moveAfterEnter(bool up);
+    // Tab or Shift+Tab left a frozen cell's editor: move on from the grid as Tab would.
+    void continueEditing(QAbstractItemDelegate::EndEditHint hint);
+
+    // Rows, headers, selection and edit triggers as every view of a record table has them.
+    static void setUpRows(QTableView *view);
 
 signals:
     // A mouse button went down anywhere in the grid: cells, headers or frozen columns.
@@ -61,26 +77,18 @@ protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 
 private:
-    friend class FrozenColumnsOverlay;
-
-    // Tab or Shift+Tab left a frozen cell's editor: move on from the grid as Tab would.
-    void continueEditing(QAbstractItemDelegate::EndEditHint hint);
+    void setUpColumns();
     void showFrozenColumnsOverlay();
     void moveFrozenEditorIntoOverlay();
-    void attachModelToOverlay();
-    void syncFrozenColumns();
-    void updateFrozenGeometry();
-    int frozenWidth() const;
     bool atEdgeCell(bool next) const;
+    // Connects a column's own delegate to the grid's paste and Enter handling, once.
     void watchDelegate(QAbstractItemDelegate *delegate);
     static std::optional<CursorAction> navigationOf(int key);
     // Makes the cell current and the only one selected, or with extend the block from the anchor
     // to it.
     void moveTo(const QModelIndex &cell, bool extend);
-    void moveAfterEnter(bool up);
 
     FrozenColumnsOverlay *m_frozen = nullptr;
-    QList<QMetaObject::Connection> m_modelConnections;
     // Where Shift+move extends from: the last cell made current other than by extending.
     QPersistentModelIndex m_anchor;
     bool m_extending = false;

@@ -11,6 +11,8 @@
 #include <QPalette>
 #include <QUndoStack>
 
+#include <optional>
+
 namespace OstrelMacroTextMessageUtility {
 
 namespace {
@@ -208,10 +210,23 @@ bool RecordTableModel::isMarkedRow(int row) const
 void RecordTableModel::setReadBackMarks(CellMarks marks)
 {
     marks.resize(std::size_t(kRecordCount * kColumnCount));
-    if (marks == m_marks)
+    m_marks.resize(marks.size());
+    std::optional<CellRect> changed;
+    for (std::size_t cell = 0; cell < marks.size(); ++cell) {
+        if (marks[cell] == m_marks[cell])
+            continue;
+        const Cell at {int(cell) / kColumnCount, int(cell) % kColumnCount};
+        if (changed)
+            changed->include(at);
+        else
+            changed = CellRect {at, at};
+    }
+    if (!changed)
         return;
     m_marks = std::move(marks);
-    emit readBackMarksChanged();
+    emit dataChanged(index(changed->topLeft.row, changed->topLeft.column),
+                     index(changed->bottomRight.row, changed->bottomRight.column),
+                     {Qt::BackgroundRole, Qt::ToolTipRole, ReadBackRole});
 }
 
 void RecordTableModel::fieldsChanged(int firstRow, int firstColumn, int lastRow, int lastColumn)

@@ -49,15 +49,13 @@ public:
     void fieldsChanged(int firstRow, int firstColumn, int lastRow, int lastColumn);
     void allFieldsChanged();
 
-    // Marks the cells that would not read back. The fields stay as they are, so this is no
-    // dataChanged: views that show the marks are told by readBackMarksChanged.
+    // Marks the cells that would not read back; the views hear of the cells whose mark came, went
+    // or changed as a change of their background and tooltip.
     void setReadBackMarks(CellMarks marks);
 
 signals:
     // An edit the table refused; the text says which cell and why.
     void valueRefused(const QString &message);
-    // Some cell's mark came or went.
-    void readBackMarksChanged();
 
 private:
     QString markOf(const QModelIndex &index) const;

@@ -4,19 +4,24 @@
 
 #include "model/Document.h"
 
+#include <QString>
+
 #include <optional>
 
 namespace OstrelMacroTextMessageUtility {
 
-// Replaces the whole document, as New and Open do: Redo puts in the document after the change,
-// Undo the one before it. It holds one document, the one not shown: each of Undo and Redo swaps
-// it with the shown one. A replacement by the same document is obsolete: the stack drops it.
+// Replaces the whole document and its file, as New and Open do: Redo puts in the document and
+// file after the change, Undo the ones before it. It holds one document and file, the ones not
+// shown: each of Undo and Redo swaps them with the shown ones. A replacement that changes nothing
+// shown is obsolete: the stack drops it.
 class ReplaceDocumentCommand final : public DocumentStep
 {
 public:
-    // The models show the document's two tables; replacement is the document after the change.
+    // The models show the document's two tables and shownFile names its file (empty: none);
+    // replacement and replacementFile are the document and file after the change.
     ReplaceDocumentCommand(RecordTableModel &macros, RecordTableModel &textMessages,
-                           Document replacement, const QString &name);
+                           QString &shownFile, Document replacement, QString replacementFile,
+                           const QString &name);
 
     void undo() override;
     void redo() override;
@@ -27,7 +32,9 @@ private:
 
     RecordTableModel &m_macros;
     RecordTableModel &m_textMessages;
+    QString &m_shownFile;
     Document m_other;
+    QString m_otherFile;
     std::optional<CellRect> m_macrosChanged;
     std::optional<CellRect> m_textMessagesChanged;
 };

@@ -4,18 +4,26 @@
 
 namespace OstrelMacroTextMessageUtility {
 
-// Where the Save As dialog starts: in the user's documents folder (the home folder where there
-// is none) until a file has been saved or opened, then at that file, so that its folder is
-// shown and its name proposed. The program's own folder may not be writable.
+// Where the Save As dialog starts: at the document's file, so that its folder is shown and its
+// name proposed; without one, in the folder of the file last saved or opened, and before any in
+// the user's documents folder (the home folder where there is none). A folder the user cannot
+// write to (the program's own, where the sample lies) is never proposed: the documents folder
+// takes its place, with the file's name.
 class SaveAsStart
 {
 public:
-    QString path() const;
+    // file: the document's file, empty when it has none.
+    QString path(const QString &file) const;
+    // Export as PDF starts where Save As would, proposing the document's name with ".pdf"
+    // ("Key Card.pdf" without a file).
+    QString pdfPath(const QString &file) const;
     // A file was saved or opened under this path.
-    void fileUsed(const QString &path) { m_lastFile = path; }
+    void fileUsed(const QString &path);
 
 private:
-    QString m_lastFile;
+    QString folder(const QString &file) const;
+
+    QString m_lastFolder;
 };
 
 } // namespace OstrelMacroTextMessageUtility

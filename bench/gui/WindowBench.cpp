@@ -2,7 +2,7 @@
 // Open fills the shown grids. Runs on the offscreen platform unless another one is chosen.
 #include "ScriptedDialogs.h"
 #include "TestDocuments.h"
-
+#include "ui/DocumentSession.h"
 #include "ui/GridDesign.h"
 #include "ui/MyForm.h"
 
@@ -87,6 +87,17 @@ void BM_StartupRatio(benchmark::State &state)
     state.counters["ratio"] = double(mainWindow.count()) / double(bareWindow.count());
 }
 BENCHMARK(BM_StartupRatio)->Unit(benchmark::kMillisecond);
+
+// The document behind the window, without it: both tables and their models, the history and the
+// read-back check of the fresh document. Part of every start-up.
+void BM_StartSession(benchmark::State &state)
+{
+    for (auto _ : state) {
+        DocumentSession session;
+        benchmark::DoNotOptimize(session.readBackCheckCount());
+    }
+}
+BENCHMARK(BM_StartSession)->Unit(benchmark::kMicrosecond);
 
 void BM_OpenFullFileIntoShownGrids(benchmark::State &state)
 {

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 using namespace OstrelMacroTextMessageUtility;
 
 namespace {
@@ -168,3 +171,58 @@ TEST(FieldBlock, ADocumentCopyIsASnapshotThatAssignmentPutsBack)
 }
 
 } // namespace
+
+// Unset and empty texts, unset and false flags, an unset key and the empty-named key look the
+// same in the grids and write the same file; any value shown differs.
+struct ShownCase
+{
+    const char *name;
+    FieldValue before;
+    FieldValue after;
+    Column column;
+    bool same;
+};
+
+void PrintTo(const ShownCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class SameAsShown : public ::testing::TestWithParam<ShownCase>
+{
+};
+
+TEST_P(SameAsShown, OneDefinitionForRecordsBlocksAndDocuments)
+{
+    const ShownCase &c = GetParam();
+    const Cell cell {5, int(c.column)};
+    Document a;
+    a.macrosDataTable.setField(cell.row, cell.column, c.before);
+    Document b = a;
+    b.macrosDataTable.setField(cell.row, cell.column, c.after);
+
+    EXPECT_EQ(sameAsShown(a.macrosDataTable.record(5), b.macrosDataTable.record(5), c.column),
+              c.same);
+    EXPECT_EQ(sameAsShown(a.macrosDataTable.record(5), b.macrosDataTable.record(5)), c.same);
+    EXPECT_EQ(sameAsShown(a, b), c.same);
+    const CellRect area {cell, cell};
+    EXPECT_EQ(sameAsShown(a.macrosDataTable, takeFields(a.macrosDataTable, area),
+                          takeFields(b.macrosDataTable, area)),
+              c.same);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FieldBlock, SameAsShown,
+    ::testing::Values(
+        ShownCase {"unsetAndEmptyLabel", FieldValue(), FieldValue(std::u16string()), Column::Label,
+                   true},
+        ShownCase {"unsetAndEmptyContent", FieldValue(), FieldValue(std::u16string()),
+                   Column::Content, true},
+        ShownCase {"unsetAndFalseFlag", FieldValue(), FieldValue(false), Column::NumLock, true},
+        ShownCase {"unsetAndEmptyNamedKey", FieldValue(), FieldValue(KeyCode {0}), Column::Key,
+                   true},
+        ShownCase {"unsetAndTrueFlag", FieldValue(), FieldValue(true), Column::Ctrl, false},
+        ShownCase {"unsetAndAKey", FieldValue(), FieldValue(KeyCode {4}), Column::Key, false},
+        ShownCase {"emptyAndAText", FieldValue(std::u16string()), FieldValue(std::u16string(u" ")),
+                   Column::Label, false}),
+    [](const ::testing::TestParamInfo<ShownCase> &info) { return std::string(info.param.name); });

@@ -1,5 +1,6 @@
 #include "GridCells.h"
 #include "MainWindowFixture.h"
+#include "ReadBackShown.h"
 #include "ScriptedDialogs.h"
 
 #include "clipboard/CellCopy.h"
@@ -115,9 +116,11 @@ void EditMenuTest::ctrlVInAGridPastesWithOneUpdate()
     QCOMPARE(texts.record(11).label, u"B");
     QCOMPARE(texts.record(11).ctrl, false);
     QVERIFY(!texts.record(12).label); // the final line break adds no row
-    QCOMPARE(changed.count(), 1);
-    QCOMPARE(changed[0][0].toModelIndex(), view->model()->index(10, 1));
-    QCOMPARE(changed[0][1].toModelIndex(), view->model()->index(11, 2));
+    // One update of the fields; the read-back marks of the pasted labels come apart.
+    const QList<QList<QVariant>> fields = fieldChanges(changed);
+    QCOMPARE(fields.count(), 1);
+    QCOMPARE(fields[0][0].toModelIndex(), view->model()->index(10, 1));
+    QCOMPARE(fields[0][1].toModelIndex(), view->model()->index(11, 2));
     QCOMPARE(otherChanged.count(), 0);
     QCOMPARE(view->selectionModel()->selectedIndexes(), selectedBefore);
     QCOMPARE(view->model()->index(11, 1).data().toString(), QStringLiteral("B"));
@@ -310,14 +313,17 @@ void EditMenuTest::everyRefusedPieceIsListedOnRequest()
     const QString text
         = QStringLiteral("0123456789\tmaybe\r\nok\tyes\r\nlabel\t\t\t\t\t\tNo Such Key");
     QApplication::clipboard()->setText(text);
-    auto *details = m_form->findChild<QToolButton *>(QStringLiteral("refusalDetailsButton"));
-    QVERIFY(details);
-    QVERIFY(!details->isVisible());
+    const auto details = [this] {
+        return m_form->findChild<QToolButton *>(QStringLiteral("refusalDetailsButton"));
+    };
+    // The button is made at the first refusal.
+    QVERIFY(!details() || !details()->isVisible());
 
     m_form->findChild<QAction *>(QStringLiteral("pasteToolStripMenuItem"))->trigger();
-    QVERIFY(details->isVisible());
+    QVERIFY(details());
+    QVERIFY(details()->isVisible());
     QVERIFY(m_dialogs->lists.isEmpty());
-    QTest::mouseClick(details, Qt::LeftButton);
+    QTest::mouseClick(details(), Qt::LeftButton);
 
     Document expected;
     const std::vector<Cell> anchor {{0, 1}};

@@ -249,7 +249,7 @@ void ReadBackMarksTest::cellsAreMarkedAsTheCheckSaysAndClearedWhenMended()
     apply(c.mend);
     QVERIFY(checkReadBack(m_form->document()).empty());
     QCOMPARE(markedEntries(), QStringList());
-    QVERIFY(!note()->isVisibleTo(m_form.get()));
+    QVERIFY(!note() || !note()->isVisibleTo(m_form.get()));
 }
 
 void ReadBackMarksTest::tintKeepsTheTextReadable_data()
@@ -300,8 +300,8 @@ void ReadBackMarksTest::tintKeepsTheTextReadable()
 void ReadBackMarksTest::statusNoteCountsTheEntriesAndStaysBesideMessages()
 {
     m_form->show();
-    QVERIFY(note());
-    QVERIFY(!note()->isVisible());
+    // The note is made when there is first something to count.
+    QVERIFY(!note() || !note()->isVisible());
     const struct
     {
         Edit edit;
@@ -318,7 +318,7 @@ void ReadBackMarksTest::statusNoteCountsTheEntriesAndStaysBesideMessages()
     };
     for (const auto &step : steps) {
         apply({step.edit});
-        QCOMPARE(note()->isVisible(), !step.note.isEmpty());
+        QCOMPARE(note() && note()->isVisible(), !step.note.isEmpty());
         if (!step.note.isEmpty())
             QCOMPARE(note()->text(), step.note);
     }

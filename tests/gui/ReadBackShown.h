@@ -3,8 +3,11 @@
 #include "macrofile/ReadBackCheck.h"
 #include "ui/RecordTableModel.h"
 
+#include <QList>
+#include <QSignalSpy>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 // Every marked cell of a grid as "row column: sentence", as the grid's model shows it.
 inline QStringList shownReadBackMarks(const OstrelMacroTextMessageUtility::RecordTableModel &model)
@@ -38,4 +41,16 @@ inline QStringList expectedReadBackMarks(const OstrelMacroTextMessageUtility::Do
                              .arg(QString::fromStdU16String(problem.sentence)));
     }
     return marks;
+}
+
+// The dataChanged signals a spy caught that changed fields: a read-back mark that comes or goes
+// is a change of the cells' background and tooltip only, and is left out.
+inline QList<QList<QVariant>> fieldChanges(const QSignalSpy &dataChanged)
+{
+    QList<QList<QVariant>> changes;
+    for (const QList<QVariant> &change : dataChanged) {
+        if (!change.value(2).value<QList<int>>().contains(Qt::BackgroundRole))
+            changes.append(change);
+    }
+    return changes;
 }

@@ -1,5 +1,6 @@
 #include "GridCells.h"
 #include "MainWindowFixture.h"
+#include "ReadBackShown.h"
 #include "ScriptedDialogs.h"
 
 #include "model/Document.h"
@@ -180,8 +181,9 @@ void RecordGridViewTest::oneEditIsOneUpdate()
     QSignalSpy changed(grid->model(), &QAbstractItemModel::dataChanged);
     typeInto(grid, QStringLiteral("hello"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QTRY_COMPARE(changed.count(), 1);
-    QCOMPARE(changed[0][0].toModelIndex(), grid->model()->index(0, int(Column::Content)));
+    QTRY_COMPARE(fieldChanges(changed).count(), 1);
+    QCOMPARE(fieldChanges(changed)[0][0].toModelIndex(),
+             grid->model()->index(0, int(Column::Content)));
 }
 
 void RecordGridViewTest::checkBoxesTickAndUntick()

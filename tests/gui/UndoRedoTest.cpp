@@ -54,6 +54,9 @@ private slots:
 
 private:
     void make(Change change);
+    // The fresh document shows a text, as if it had been there from the start: New of a document
+    // that shows nothing is no step.
+    void showSomething();
     void pasteAt(TableId table, int row, int column, const QString &text);
     void openBytes(const QByteArray &bytes);
     // Both grids mark exactly the cells that the check names for the document shown.
@@ -97,6 +100,12 @@ void UndoRedoTest::verifyReadBackMarks(const QString &when)
         QVERIFY2(shownReadBackMarks(*model(table))
                      == expectedReadBackMarks(m_form->document(), table),
                  qPrintable(when));
+}
+
+void UndoRedoTest::showSomething()
+{
+    m_form->document().macrosDataTable.setContent(20, u"shown");
+    model(TableId::Macros)->allFieldsChanged();
 }
 
 void UndoRedoTest::make(Change change)
@@ -158,6 +167,8 @@ void UndoRedoTest::editMenuNamesTheStepsAndDisablesWhatCannotBeDone()
               QCOMPARE(redo->isEnabled(), redoOn);
           };
     menuIs(QStringLiteral("Undo"), false, QStringLiteral("Redo"), false);
+    if (change == Change::New)
+        showSomething();
     const Document start = m_form->document();
 
     make(change);
@@ -375,6 +386,8 @@ void UndoRedoTest::undoAndRedoSelectAndShowTheChangedCells()
     QFETCH(QRect, texts);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    if (change == Change::New)
+        showSomething();
     make(change);
     for (const char *name : {"undoToolStripMenuItem", "redoToolStripMenuItem"}) {
         // Elsewhere, with another cell selected and the grids scrolled away.

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "ReadBackMarks.h"
+#include "SaveAsStart.h"
+
+#include "clipboard/CellPaste.h"
+#include "fileio/MacroFileOpen.h"
+#include "model/Document.h"
+
+#include <QObject>
+#include <QString>
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace OstrelMacroTextMessageUtility {
+
+class DocumentHistory;
+class RecordTableModel;
+struct KeyCombination;
+
+// The document behind the main window: its two tables and their models, its Undo history, what
+// the read-back check says about it, and its file. Every command that changes the document goes
+// through here as one undo step, so that "changed", the marks and the file always agree with
+// what the grids show. No widgets: tests and benchmarks drive it without a window.
+class DocumentSession : public QObject
+{
+    Q_OBJECT
+
+public:
+    // What one Paste did: the pieces refused and the block written (none when nothing was),
+    // with how many of its cells now show another value.
+    struct PasteOutcome
+    {
+        PasteResult result;
+        int changedCells = 0;
+    };
+
+    explicit DocumentSession(QObject *parent = nullptr);
+    ~DocumentSession() override;
+
+    Document &document() { return m_document; }
+    const Document &document() const { return m_document; }
+    RecordTableModel *model(TableId table) const;
+    DocumentHistory *history() const { return m_history; }
+    const ReadBackMarks &readBack() const { return m_readBack; }
+    // How often the read-back check has run: once at start and once per change of the document.
+    int readBackCheckCount() const { return m_checkCount; }
+
+    // The document's file: the one last opened or saved, or none (empty) at start and after New.
+    QString filePath() const { return m_filePath; }
+    QString fileName() const;
+    // Where Save As starts and the name it proposes; a folder the user cannot write to is never
+    // proposed.
+    QString saveAsStart() const;
+    // Where Export as PDF starts: where Save As would, proposing "<document name>.pdf".
+    QString exportStart() const;
+
+    // The document as shown differs from the one at start, last opened or last saved.
+    bool isChanged() const;
+
+    // The commands. Each is one undo step, or none when it changes nothing shown.
+    void newDocument();
+    // Reads the file beside the document, so that Undo can bring back the one it replaces; the
+    // document and file change only when the file could be opened.
+    OpenOutcome open(const QString &path);
+    // Writes the document as it is; the empty text on success, else one sentence for the user.
+    QString saveAs(const QString &path);
+    // text: the clipboard's text, nullopt when it holds none.
+    PasteOutcome paste(TableId table, const std::vector<Cell> &cells,
+                       std::optional<std::u16string_view> text);
+    // The cells lose their values; false when none of them held one.
+    bool clear(TableId table, const std::vector<Cell> &cells);
+    // Ctrl, Alt, Shift, GUI and Key of one entry in one step; Num Lock stays as it was.
+    void setKey(TableId table, int row, const KeyCombination &combination);
+    bool undo();
+    bool redo();
+
+signals:
+    // The read-back check's list of problems changed.
+    void readBackChanged();
+
+private:
+    void markSaved(const QString &path);
+    void checkReadBack();
+
+    Document m_document;
+    RecordTableModel *m_macros;
+    RecordTableModel *m_textMessages;
+    DocumentHistory *m_history;
+    ReadBackMarks m_readBack;
+    int m_checkCount = 0;
+    QString m_filePath;
+    SaveAsStart m_saveAsStart;
+    // The document as last started, opened or saved: what "changed" compares with.
+    Document m_saved;
+};
+
+} // namespace OstrelMacroTextMessageUtility

@@ -1,0 +1,305 @@
+#include "MainWindowFixture.h"
+#include "ScriptedDialogs.h"
+#include "TestDocuments.h"
+#include "TestFiles.h"
+
+#include "macrofile/MacroFileWriter.h"
+#include "ui/DocumentHistory.h"
+#include "ui/DocumentSession.h"
+#include "ui/GridSelection.h"
+#include "ui/MyForm.h"
+#include "ui/RecordGridView.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+
+#include <functional>
+#include <utility>
+
+using namespace OstrelMacroTextMessageUtility;
+
+namespace {
+
+class ScopedVariable
+{
+public:
+    ScopedVariable(const char *name, const QByteArray &value)
+        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
+    {
+        qputenv(name, value);
+    }
+    ~ScopedVariable()
+    {
+        if (m_had)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+
+private:
+    const char *m_name;
+    bool m_had;
+    QByteArray m_old;
+};
+
+// A folder holding one macro file that this user cannot write to: without write permission, or
+// (for root, who writes anywhere) a small file system mounted there read-only.
+class ReadOnlyFolder
+{
+public:
+    explicit ReadOnlyFolder(const QString &fileName)
+    {
+        m_file = m_dir.filePath(fileName);
+        if (!writeFile(m_file, writeMacroFile(Testing::documentWith({}, true))))
+            return;
+        QFile::setPermissions(
+            m_dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadUser | QFile::ExeUser);
+        if (!QFileInfo(m_dir.path()).isWritable())
+            return;
+        QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        m_mounted = QProcess::execute(QStringLiteral("mount"),
+                                      {QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                                       QStringLiteral("-o"), QStringLiteral("size=64k"),
+                                       QStringLiteral("tmpfs"), m_dir.path()})
+            == 0;
+        if (m_mounted && writeFile(m_file, writeMacroFile(Testing::documentWith({}, true))))
+            QProcess::execute(QStringLiteral("mount"),
+                              {QStringLiteral("-o"), QStringLiteral("remount,ro"), m_dir.path()});
+    }
+    ~ReadOnlyFolder()
+    {
+        if (m_mounted)
+            QProcess::execute(QStringLiteral("umount"), {m_dir.path()});
+        QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    ReadOnlyFolder(const ReadOnlyFolder &) = delete;
+    ReadOnlyFolder &operator=(const ReadOnlyFolder &) = delete;
+
+    // Empty when no such folder could be made here.
+    QString file() const
+    {
+        return QFile::exists(m_file) && !QFileInfo(m_dir.path()).isWritable() ? m_file : QString();
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_file;
+    bool m_mounted = false;
+};
+
+} // namespace
+
+// The document's file and its steps as the window shows them: steps that change nothing shown
+// are none, the file follows New, Open, Undo and Redo, and Save As and Export as PDF start where
+// the user can write, with the document's name.
+class DocumentFileTest : public QObject, private MainWindowFixture
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void stepsThatChangeNothingShownLeaveExitSilent_data();
+    void stepsThatChangeNothingShownLeaveExitSilent();
+    void fileNameFollowsNewOpenUndoAndRedo();
+    void saveAsAndExportStartWhereTheUserCanWrite_data();
+    void saveAsAndExportStartWhereTheUserCanWrite();
+    void eachStepFromTheWindowIsCheckedOnce();
+
+private:
+    void keys(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+    QString proposedSaveAs()
+    {
+        action("saveToolStripMenuItem")->trigger();
+        return m_dialogs->saveQuestions.last().directory;
+    }
+    QString proposedExport()
+    {
+        action("exportPdfToolStripMenuItem")->trigger();
+        return m_dialogs->saveQuestions.last().directory;
+    }
+
+    QTemporaryDir m_home;
+    std::unique_ptr<ScopedVariable> m_homeVariable;
+    std::unique_ptr<ScopedVariable> m_configVariable;
+    QTemporaryDir m_dir;
+    QString m_file;
+};
+
+void DocumentFileTest::init()
+{
+    QVERIFY(QDir(m_home.path()).mkpath(QStringLiteral("Documents")));
+    m_homeVariable = std::make_unique<ScopedVariable>("HOME", m_home.path().toLocal8Bit());
+    m_configVariable = std::make_unique<ScopedVariable>(
+        "XDG_CONFIG_HOME", m_home.filePath(QStringLiteral(".config")).toLocal8Bit());
+    m_file = m_dir.filePath(QStringLiteral("macros.txt"));
+    QVERIFY(writeFile(m_file,
+                      writeMacroFile(Testing::documentWith(
+                          {{TableId::Macros, 0, u"CQ", {}, 0x04, u"CQ CQ"}}, true))));
+    openWindow();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    grid(TableId::Macros)->setFocus();
+}
+
+void DocumentFileTest::cleanup()
+{
+    closeWindow();
+    m_configVariable.reset();
+    m_homeVariable.reset();
+}
+
+void DocumentFileTest::stepsThatChangeNothingShownLeaveExitSilent_data()
+{
+    QTest::addColumn<QString>("steps");
+    // Each step with the number of undo steps it adds.
+    QTest::newRow("New") << QStringLiteral("new+0");
+    QTest::newRow("New twice") << QStringLiteral("new+0 new+0");
+    QTest::newRow("Delete on blank cells") << QStringLiteral("delete+0");
+    QTest::newRow("New, then Delete on blank cells") << QStringLiteral("new+0 delete+0");
+    QTest::newRow("Open, then the same file again") << QStringLiteral("open+1 open+0");
+    QTest::newRow("Open, New, Undo of New") << QStringLiteral("open+1 new+1 undo+0");
+}
+
+void DocumentFileTest::stepsThatChangeNothingShownLeaveExitSilent()
+{
+    QFETCH(QString, steps);
+    for (const QString &token : steps.split(QLatin1Char(' '))) {
+        const QString step = token.section(QLatin1Char('+'), 0, 0);
+        const int added = token.section(QLatin1Char('+'), 1).toInt();
+        const int before = m_form->session().history()->stack()->count();
+        if (step == QStringLiteral("new")) {
+            keys(Qt::Key_N, Qt::ControlModifier);
+        } else if (step == QStringLiteral("delete")) {
+            RecordGridView *view = grid(TableId::Macros);
+            selectBlock(*view, {{10, int(Column::Label)}, {12, int(Column::Content)}});
+            view->setFocus();
+            keys(Qt::Key_Delete);
+        } else if (step == QStringLiteral("open")) {
+            m_dialogs->openAnswers = {m_file};
+            keys(Qt::Key_O, Qt::ControlModifier);
+        } else {
+            keys(Qt::Key_Z, Qt::ControlModifier);
+        }
+        QCOMPARE(m_form->session().history()->stack()->count(), before + added);
+    }
+    QVERIFY(m_dialogs->errors.isEmpty());
+
+    keys(Qt::Key_F4, Qt::AltModifier);
+    QVERIFY(m_dialogs->saveChangesQuestions.isEmpty());
+    QVERIFY(!m_form->isVisible());
+}
+
+void DocumentFileTest::fileNameFollowsNewOpenUndoAndRedo()
+{
+    const QString documents = m_home.filePath(QStringLiteral("Documents"));
+    const struct
+    {
+        const char *step;
+        QString fileName; // on the key card
+        QString saveAsStart;
+    } steps[] = {
+        {"start", {}, documents},   {"open", QStringLiteral("macros.txt"), m_file},
+        {"new", {}, m_dir.path()},  {"undo", QStringLiteral("macros.txt"), m_file},
+        {"undo", {}, m_dir.path()}, {"redo", QStringLiteral("macros.txt"), m_file},
+    };
+    for (const auto &step : steps) {
+        const QString name = QString::fromLatin1(step.step);
+        if (name == QStringLiteral("open")) {
+            m_dialogs->openAnswers = {m_file};
+            keys(Qt::Key_O, Qt::ControlModifier);
+        } else if (name == QStringLiteral("new")) {
+            keys(Qt::Key_N, Qt::ControlModifier);
+        } else if (name == QStringLiteral("undo")) {
+            keys(Qt::Key_Z, Qt::ControlModifier);
+        } else if (name == QStringLiteral("redo")) {
+            keys(Qt::Key_Y, Qt::ControlModifier);
+        }
+        QCOMPARE(m_form->session().fileName(), step.fileName);
+        QCOMPARE(QDir::cleanPath(proposedSaveAs()), QDir::cleanPath(step.saveAsStart));
+    }
+}
+
+void DocumentFileTest::saveAsAndExportStartWhereTheUserCanWrite_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("saveAsName"); // in the folder below; empty: the folder itself
+    QTest::addColumn<QString>("exportName");
+    QTest::addColumn<bool>("inDocuments");
+    QTest::newRow("fresh") << QString() << QString() << QStringLiteral("Key Card.pdf") << true;
+    QTest::newRow("after Open") << QStringLiteral("open") << QStringLiteral("macros.txt")
+                                << QStringLiteral("macros.pdf") << false;
+    QTest::newRow("after Open and New")
+        << QStringLiteral("open new") << QString() << QStringLiteral("Key Card.pdf") << false;
+    QTest::newRow("after Open from a read-only folder")
+        << QStringLiteral("open read-only") << QStringLiteral("sample.txt")
+        << QStringLiteral("sample.pdf") << true;
+}
+
+void DocumentFileTest::saveAsAndExportStartWhereTheUserCanWrite()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, saveAsName);
+    QFETCH(QString, exportName);
+    QFETCH(bool, inDocuments);
+    ReadOnlyFolder readOnly(QStringLiteral("sample.txt"));
+    const bool fromReadOnly = before.contains(QStringLiteral("read-only"));
+    if (fromReadOnly && readOnly.file().isEmpty())
+        QSKIP("no folder here that this user cannot write to");
+    for (const QString &step : before.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (step == QStringLiteral("open")) {
+            m_dialogs->openAnswers = {fromReadOnly ? readOnly.file() : m_file};
+            keys(Qt::Key_O, Qt::ControlModifier);
+        } else if (step == QStringLiteral("new")) {
+            keys(Qt::Key_N, Qt::ControlModifier);
+        }
+    }
+    QVERIFY(m_dialogs->errors.isEmpty());
+    const QDir folder(inDocuments ? m_home.filePath(QStringLiteral("Documents")) : m_dir.path());
+
+    const QString saveAs = proposedSaveAs();
+    if (saveAsName.isEmpty())
+        QCOMPARE(QDir(saveAs), folder);
+    else
+        QCOMPARE(QDir::cleanPath(saveAs), QDir::cleanPath(folder.filePath(saveAsName)));
+    QCOMPARE(QDir::cleanPath(proposedExport()), QDir::cleanPath(folder.filePath(exportName)));
+}
+
+void DocumentFileTest::eachStepFromTheWindowIsCheckedOnce()
+{
+    DocumentSession &session = m_form->session();
+    int checks = session.readBackCheckCount();
+    const auto step = [&](const std::function<void()> &command) {
+        command();
+        const int now = session.readBackCheckCount();
+        return now - std::exchange(checks, now);
+    };
+    m_dialogs->openAnswers = {m_file};
+    QCOMPARE(step([&] { keys(Qt::Key_O, Qt::ControlModifier); }), 1);
+    QCOMPARE(step([&] { keys(Qt::Key_N, Qt::ControlModifier); }), 1);
+    QCOMPARE(step([&] { keys(Qt::Key_Z, Qt::ControlModifier); }), 1); // Undo of New
+    QCOMPARE(step([&] { keys(Qt::Key_Z, Qt::ControlModifier); }), 1); // Undo of Open
+    QCOMPARE(step([&] { keys(Qt::Key_Y, Qt::ControlModifier); }), 1);
+    RecordGridView *view = grid(TableId::Macros);
+    selectBlock(*view, {{5, int(Column::Label)}, {5, int(Column::Label)}});
+    view->setFocus();
+    QCOMPARE(step([&] {
+                 keys(Qt::Key_X);
+                 keys(Qt::Key_Return);
+             }),
+             1);
+    QCOMPARE(step([&] { keys(Qt::Key_Up); }), 0);
+}
+
+QTEST_MAIN(DocumentFileTest)
+#include "DocumentFileTest.moc"

@@ -1,0 +1,302 @@
+#include "TestDocuments.h"
+#include "TestFiles.h"
+
+#include "macrofile/ReadBackCheck.h"
+#include "model/KeyCombination.h"
+#include "ui/DocumentHistory.h"
+#include "ui/DocumentSession.h"
+#include "ui/RecordTableModel.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+
+#include <functional>
+
+using namespace OstrelMacroTextMessageUtility;
+
+namespace {
+
+using Step = std::function<void(DocumentSession &, const QString &file)>;
+
+void typeLabel(DocumentSession &session, int row, const QString &text)
+{
+    RecordTableModel *macros = session.model(TableId::Macros);
+    QVERIFY(macros->setData(macros->index(row, int(Column::Label)), text));
+}
+
+} // namespace
+
+// The document's commands without a window: each is one undo step or none, "changed" means
+// changed as shown, the file follows the document, and the read-back check runs once per step.
+class DocumentSessionTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void stepsThatChangeNothingShownAreNoSteps_data();
+    void stepsThatChangeNothingShownAreNoSteps();
+    void commandsAreOneStepEachAndUndoExactly();
+    void readBackCheckRunsOncePerStep_data();
+    void readBackCheckRunsOncePerStep();
+    void marksReachTheModelsAsChangedBackgroundAndTooltip();
+    void fileFollowsTheDocumentThroughNewOpenUndoAndRedo();
+    void changedMeansChangedAsShown();
+    void pasteSaysWhatItWroteAndHowManyCellsChanged();
+
+private:
+    QString writeSample(const QString &name, const Document &document);
+
+    QTemporaryDir m_dir;
+};
+
+void DocumentSessionTest::init()
+{
+    QVERIFY(m_dir.isValid());
+}
+
+QString DocumentSessionTest::writeSample(const QString &name, const Document &document)
+{
+    const QString path = m_dir.filePath(name);
+    if (!writeFile(path, writeMacroFile(document)))
+        return {};
+    return path;
+}
+
+void DocumentSessionTest::stepsThatChangeNothingShownAreNoSteps_data()
+{
+    QTest::addColumn<Step>("setUp");
+    QTest::addColumn<Step>("step");
+    const Step nothing = [](DocumentSession &, const QString &) {
+    };
+    const Step newDocument = [](DocumentSession &session, const QString &) {
+        session.newDocument();
+    };
+    const Step open = [](DocumentSession &session, const QString &file) {
+        QVERIFY(session.open(file).opened);
+    };
+    const Step clearBlanks = [](DocumentSession &session, const QString &) {
+        session.clear(TableId::Macros, {{3, 1}, {3, 2}, {4, 7}, {4, 8}});
+    };
+    const Step emptyLabelOverUnset = [](DocumentSession &session, const QString &) {
+        session.paste(TableId::Macros, {{5, 1}}, std::u16string_view());
+    };
+    QTest::newRow("New on a fresh document") << nothing << newDocument;
+    QTest::newRow("New twice") << newDocument << newDocument;
+    QTest::newRow("Delete on blank cells") << nothing << clearBlanks;
+    QTest::newRow("Delete on blank cells after New") << newDocument << clearBlanks;
+    QTest::newRow("empty text pasted over an unset one") << nothing << emptyLabelOverUnset;
+    QTest::newRow("Open of the file just opened") << open << open;
+}
+
+void DocumentSessionTest::stepsThatChangeNothingShownAreNoSteps()
+{
+    QFETCH(Step, setUp);
+    QFETCH(Step, step);
+    const QString file = writeSample(
+        QStringLiteral("same.txt"),
+        Testing::documentWith({{TableId::Macros, 0, u"CQ", {}, 0x04, u"CQ CQ"}}, true));
+    DocumentSession session;
+    setUp(session, file);
+    const int steps = session.history()->stack()->count();
+    const bool changed = session.isChanged();
+
+    step(session, file);
+
+    QCOMPARE(session.history()->stack()->count(), steps);
+    QCOMPARE(session.isChanged(), changed);
+    QVERIFY(!session.isChanged());
+}
+
+void DocumentSessionTest::commandsAreOneStepEachAndUndoExactly()
+{
+    const Document sample
+        = Testing::documentWith({{TableId::TextMessages, 2, u"QRV", {}, 0x05, u"QRV?"}}, true);
+    const QString file = writeSample(QStringLiteral("sample.txt"), sample);
+    DocumentSession session;
+    std::vector<Document> seen {session.document()};
+    const std::vector<std::function<void()>> commands {
+        [&] { typeLabel(session, 0, QStringLiteral("typed")); },
+        [&] { QVERIFY(session.open(file).opened); },
+        [&] {
+            session.paste(TableId::Macros, {{1, 1}}, u"a\tb");
+        },
+        [&] {
+            session.clear(TableId::TextMessages, {{2, 1}});
+        },
+        [&] {
+            session.setKey(TableId::Macros, 1,
+                           KeyCombination {.ctrl = true, .shift = true, .key = 0x04});
+        },
+        [&] { session.newDocument(); },
+    };
+    for (const auto &command : commands) {
+        command();
+        QCOMPARE(session.history()->stack()->index(), int(seen.size()));
+        seen.push_back(session.document());
+    }
+    for (std::size_t back = seen.size() - 1; back > 0; --back) {
+        QVERIFY(session.undo());
+        QVERIFY(session.document() == seen[back - 1]);
+    }
+    QVERIFY(!session.undo());
+    for (std::size_t forward = 1; forward < seen.size(); ++forward) {
+        QVERIFY(session.redo());
+        QVERIFY(session.document() == seen[forward]);
+    }
+    QVERIFY(!session.redo());
+}
+
+void DocumentSessionTest::readBackCheckRunsOncePerStep_data()
+{
+    QTest::addColumn<Step>("step");
+    QTest::newRow("edit") << Step([](DocumentSession &session, const QString &) {
+        typeLabel(session, 2, QStringLiteral("caf\u00e9"));
+    });
+    QTest::newRow("New") << Step([](DocumentSession &session, const QString &) {
+        session.paste(TableId::TextMessages, {{49, 8}}, u"last");
+        session.newDocument();
+    });
+    QTest::newRow("Open") << Step(
+        [](DocumentSession &session, const QString &file) { QVERIFY(session.open(file).opened); });
+    QTest::newRow("Paste") << Step([](DocumentSession &session, const QString &) {
+        session.paste(TableId::Macros, {{0, 1}}, u"a\tb\nc\td");
+    });
+    QTest::newRow("Clear") << Step([](DocumentSession &session, const QString &) {
+        session.paste(TableId::Macros, {{0, 1}}, u"a");
+        session.clear(TableId::Macros, {{0, 1}});
+    });
+    QTest::newRow("Set Key") << Step([](DocumentSession &session, const QString &) {
+        session.setKey(TableId::TextMessages, 7, KeyCombination {.alt = true, .key = 0x3A});
+    });
+}
+
+void DocumentSessionTest::readBackCheckRunsOncePerStep()
+{
+    QFETCH(Step, step);
+    const QString file = writeSample(QStringLiteral("full.txt"), Testing::fullDocument());
+    DocumentSession session;
+    QCOMPARE(session.readBackCheckCount(), 1); // at start
+
+    step(session, file);
+    const int steps = session.history()->stack()->count();
+    QVERIFY(steps > 0);
+    QCOMPARE(session.readBackCheckCount(), 1 + steps);
+    const std::vector<ReadBackProblem> after = session.readBack().problems();
+    QVERIFY(after == checkReadBack(session.document()));
+
+    for (int undo = 1; undo <= steps; ++undo) {
+        QVERIFY(session.undo());
+        QCOMPARE(session.readBackCheckCount(), 1 + steps + undo);
+    }
+    QVERIFY(session.readBack().problems().empty());
+    for (int redo = 1; redo <= steps; ++redo) {
+        QVERIFY(session.redo());
+        QCOMPARE(session.readBackCheckCount(), 1 + 2 * steps + redo);
+    }
+    QVERIFY(session.readBack().problems() == after);
+}
+
+void DocumentSessionTest::marksReachTheModelsAsChangedBackgroundAndTooltip()
+{
+    DocumentSession session;
+    RecordTableModel *macros = session.model(TableId::Macros);
+    QSignalSpy changes(macros, &QAbstractItemModel::dataChanged);
+    const QModelIndex label = macros->index(4, int(Column::Label));
+
+    typeLabel(session, 4, QStringLiteral("no key"));
+
+    QVERIFY(macros->data(label, Qt::ToolTipRole).isValid());
+    QVERIFY(macros->data(label, Qt::BackgroundRole).isValid());
+    // The edit itself, then the mark as a change of the marked cells' background and tooltip.
+    QCOMPARE(changes.size(), 2);
+    const QList<int> roles = changes[1][2].value<QList<int>>();
+    QVERIFY(roles.contains(Qt::BackgroundRole));
+    QVERIFY(roles.contains(Qt::ToolTipRole));
+    const QModelIndex topLeft = changes[1][0].toModelIndex();
+    const QModelIndex bottomRight = changes[1][1].toModelIndex();
+    QVERIFY(topLeft.row() <= 4 && bottomRight.row() >= 4);
+    QVERIFY(topLeft.column() <= label.column() && bottomRight.column() >= label.column());
+
+    changes.clear();
+    QVERIFY(session.undo());
+    QVERIFY(!macros->data(label, Qt::ToolTipRole).isValid());
+    QCOMPARE(changes.size(), 2);
+}
+
+void DocumentSessionTest::fileFollowsTheDocumentThroughNewOpenUndoAndRedo()
+{
+    const QString first
+        = writeSample(QStringLiteral("first.txt"),
+                      Testing::documentWith({{TableId::Macros, 0, u"one", {}, 0x04, u"1"}}, true));
+    const QString second
+        = writeSample(QStringLiteral("second.txt"),
+                      Testing::documentWith({{TableId::Macros, 0, u"two", {}, 0x05, u"2"}}, true));
+    DocumentSession session;
+    QCOMPARE(session.filePath(), QString());
+
+    QVERIFY(session.open(first).opened);
+    QCOMPARE(session.fileName(), QStringLiteral("first.txt"));
+    QVERIFY(session.open(second).opened);
+    QCOMPARE(session.fileName(), QStringLiteral("second.txt"));
+    QVERIFY(session.undo());
+    QCOMPARE(session.fileName(), QStringLiteral("first.txt"));
+    QVERIFY(session.redo());
+    QCOMPARE(session.fileName(), QStringLiteral("second.txt"));
+    session.newDocument();
+    QCOMPARE(session.fileName(), QString());
+    QVERIFY(session.undo());
+    QCOMPARE(session.fileName(), QStringLiteral("second.txt"));
+    QVERIFY(session.undo());
+    QVERIFY(session.undo());
+    QCOMPARE(session.fileName(), QString());
+
+    const QString saved = m_dir.filePath(QStringLiteral("saved.txt"));
+    QCOMPARE(session.saveAs(saved), QString());
+    QCOMPARE(session.filePath(), saved);
+}
+
+void DocumentSessionTest::changedMeansChangedAsShown()
+{
+    DocumentSession session;
+    QVERIFY(!session.isChanged());
+    typeLabel(session, 0, QStringLiteral("x"));
+    QVERIFY(session.isChanged());
+    typeLabel(session, 0, QString());
+    // The label is set to the empty text now, which looks and saves as the unset one at start.
+    QVERIFY(!session.isChanged());
+    QVERIFY(session.undo());
+    QVERIFY(session.isChanged());
+
+    const QString file = m_dir.filePath(QStringLiteral("changed.txt"));
+    QCOMPARE(session.saveAs(file), QString());
+    QVERIFY(!session.isChanged());
+    QVERIFY(session.undo());
+    QVERIFY(session.isChanged());
+    QVERIFY(session.redo());
+    QVERIFY(!session.isChanged());
+    // Two steps away from the saved state, and back at what it shows.
+    typeLabel(session, 0, QStringLiteral("y"));
+    typeLabel(session, 0, QStringLiteral("x"));
+    QVERIFY(!session.isChanged());
+}
+
+void DocumentSessionTest::pasteSaysWhatItWroteAndHowManyCellsChanged()
+{
+    DocumentSession session;
+    typeLabel(session, 1, QStringLiteral("same"));
+    const DocumentSession::PasteOutcome outcome
+        = session.paste(TableId::Macros, {{0, 1}}, u"new\r\nsame\r\n\r\nlast");
+    QVERIFY(outcome.result.written);
+    QVERIFY(*outcome.result.written == (CellRect {{0, 1}, {3, 1}}));
+    QCOMPARE(outcome.changedCells, 2); // "new" and "last"; "same" and "" show what was there
+    QVERIFY(outcome.result.refusals.empty());
+}
+
+QTEST_MAIN(DocumentSessionTest)
+#include "DocumentSessionTest.moc"
