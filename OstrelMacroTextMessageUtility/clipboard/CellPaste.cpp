@@ -183,4 +183,18 @@ std::u16string pasteStatusMessage(const PasteResult &result)
     return asciiText(std::to_string(count)) + u" pasted values were refused; the first: " + first;
 }
 
+std::u16string pasteOutcomeMessage(const PasteResult &result, std::size_t changedCells)
+{
+    std::u16string text = u"Paste changed ";
+    if (changedCells == 0)
+        text += u"no cell.";
+    else if (changedCells == 1)
+        text += u"1 cell.";
+    else
+        text += asciiText(std::to_string(changedCells)) + u" cells.";
+    if (const std::u16string refused = pasteStatusMessage(result); !refused.empty())
+        text += u" " + refused;
+    return text;
+}
+
 } // namespace OstrelMacroTextMessageUtility

@@ -60,4 +60,9 @@ std::u16string describeRefusal(const PasteRefusal &refusal);
 // text when nothing was refused.
 std::u16string pasteStatusMessage(const PasteResult &result);
 
+// The status bar's sentence after Paste in the window: how many cells now show another value
+// ("Paste changed 3 cells."), followed by pasteStatusMessage's sentence when anything was
+// refused.
+std::u16string pasteOutcomeMessage(const PasteResult &result, std::size_t changedCells);
+
 } // namespace OstrelMacroTextMessageUtility

@@ -21,6 +21,7 @@
 #include "ScreenFit.h"
 #include "clipboard/CellCopy.h"
 #include "clipboard/CellCopyHtml.h"
+#include "clipboard/CellPaste.h"
 #include "fileio/AtomicSave.h"
 #include "fileio/OpenNotes.h"
 #include "model/KeyCombination.h"
@@ -258,7 +259,10 @@ void MyForm::MyInitializeComponent()
     connect(history, &DocumentHistory::aboutToRevisit, this, &MyForm::commitTyping);
     connect(history, &DocumentHistory::stepRevisited, this, [this](const DocumentStep &step) {
         showChangedCells(step, {macrosDataGridView, textMessagesDataGridView});
+        settleSelection();
     });
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget *, QWidget *now) { keepSelectionInFocusedGrid(now); });
     connect(m_session, &DocumentSession::readBackChanged, this, &MyForm::showProblemCount);
     // A change of the document makes what the status bar said about an earlier command stale;
     // commands with news of their own say it after their step.
@@ -438,12 +442,31 @@ void MyForm::closeEvent(QCloseEvent *event)
 
 RecordGridView *MyForm::targetGrid() const
 {
-    // The macros grid first: keyboard moves can leave a selection in both grids.
+    if (RecordGridView *grid = focusedGrid(); grid && grid->selectionModel()->hasSelection())
+        return grid;
     for (RecordGridView *grid : {macrosDataGridView, textMessagesDataGridView}) {
         if (grid->selectionModel()->hasSelection())
             return grid;
     }
     return nullptr;
+}
+
+void MyForm::keepSelectionInFocusedGrid(QWidget *now)
+{
+    if (RecordGridView *grid = gridOf(now))
+        (grid == macrosDataGridView ? textMessagesDataGridView : macrosDataGridView)
+            ->clearSelection();
+}
+
+void MyForm::settleSelection()
+{
+    RecordGridView *keeper = targetGrid();
+    if (!keeper)
+        return;
+    (keeper == macrosDataGridView ? textMessagesDataGridView : macrosDataGridView)
+        ->clearSelection();
+    if (focusedGrid() != keeper)
+        keeper->setFocus(Qt::OtherFocusReason);
 }
 
 void MyForm::menuEditCopy_Click()
@@ -504,11 +527,12 @@ void MyForm::pasteInto(RecordGridView *grid, const std::vector<Cell> &cells)
             m_refusalDetails->setVisible(!m_refusals.isEmpty() && message == m_refusalMessage);
         });
     }
-    m_refusalMessage = QString::fromStdU16String(pasteStatusMessage(outcome.result));
-    if (m_refusalMessage.isEmpty())
-        statusBar()->clearMessage();
-    else
-        statusBar()->showMessage(m_refusalMessage);
+    // The block written becomes the selection, so the user sees what changed.
+    if (outcome.result.written)
+        selectBlock(*grid, *outcome.result.written);
+    m_refusalMessage = QString::fromStdU16String(
+        pasteOutcomeMessage(outcome.result, std::size_t(outcome.changedCells)));
+    statusBar()->showMessage(m_refusalMessage);
 }
 
 void MyForm::showPasteRefusals()
@@ -529,7 +553,12 @@ void MyForm::clearSelectedCells(RecordGridView *grid)
 
 RecordGridView *MyForm::focusedGrid() const
 {
-    for (QWidget *widget = QApplication::focusWidget(); widget; widget = widget->parentWidget()) {
+    return gridOf(QApplication::focusWidget());
+}
+
+RecordGridView *MyForm::gridOf(QWidget *widget) const
+{
+    for (; widget; widget = widget->parentWidget()) {
         if (widget == macrosDataGridView || widget == textMessagesDataGridView)
             return static_cast<RecordGridView *>(widget);
     }

@@ -82,8 +82,16 @@ private:
     // Typed text first: whatever an open cell editor holds is stored, as its own step, before a
     // command reads or replaces the document or ends the program.
     void commitTyping();
-    // The grid that Copy and Paste work on: the first one holding a selected cell, if any.
+    // The grid that Copy and Paste work on: the one holding the selection, if any.
     RecordGridView *targetGrid() const;
+    // One grid holds the selection, the one the user is in: a grid that takes the keyboard focus,
+    // by whatever means, clears the other grid's selection.
+    void keepSelectionInFocusedGrid(QWidget *now);
+    // After a step selected cells in both grids, only the focused grid (or else the first one
+    // holding a selection) keeps them.
+    void settleSelection();
+    // The grid a widget belongs to (its editors and frozen columns included), if any.
+    RecordGridView *gridOf(QWidget *widget) const;
     // Macro 1's "Label", the first cell a user can edit, becomes the current and selected cell.
     void selectFirstCell();
     // The grid that has the keyboard focus, its editors and frozen columns included.

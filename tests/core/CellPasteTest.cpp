@@ -341,4 +341,27 @@ TEST(PasteStatusMessage, NamesTheTextMessagesTableAndTheContentLimit)
               u"Text Messages row 1, \"Content\" is longer than 93 characters");
 }
 
+TEST(PasteOutcomeMessage, CountsTheChangedCellsBeforeWhatWasRefused)
+{
+    struct Case
+    {
+        std::u16string_view clipboard;
+        std::size_t changedCells;
+        std::u16string_view message;
+    };
+    const Case cases[] = {
+        {u"ok", 0, u"Paste changed no cell."},
+        {u"ok", 1, u"Paste changed 1 cell."},
+        {u"ok\tTrue", 12, u"Paste changed 12 cells."},
+        {u"ABCDEFGHIJ\tTrue", 1,
+         u"Paste changed 1 cell. 1 pasted value was refused: Macros row 1, \"Label\" is longer "
+         u"than 9 characters."},
+    };
+    for (const Case &c : cases) {
+        RecordTable table(TableId::Macros);
+        const PasteResult result = pasteCells(table, std::vector<Cell> {{0, 1}}, c.clipboard);
+        EXPECT_EQ(pasteOutcomeMessage(result, c.changedCells), c.message) << c.changedCells;
+    }
+}
+
 } // namespace

@@ -18,6 +18,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
+
 using namespace OstrelMacroTextMessageUtility;
 
 // Copy and Paste from the Edit menu and their keys, through the real clipboard of the offscreen
@@ -102,7 +104,6 @@ void EditMenuTest::ctrlVInAGridPastesWithOneUpdate()
     RecordGridView *view = grid(TableId::TextMessages);
     grid(TableId::Macros)->clearSelection(); // as a click in the text messages grid does
     select(view, {{48, 1}, {10, 8}}); // the anchor is row 10, column 1
-    const QList<QModelIndex> selectedBefore = view->selectionModel()->selectedIndexes();
     QApplication::clipboard()->setText(QStringLiteral("A\ttrue\r\nB\t0\r\n"));
     QSignalSpy changed(view->model(), &QAbstractItemModel::dataChanged);
     QSignalSpy otherChanged(grid(TableId::Macros)->model(), &QAbstractItemModel::dataChanged);
@@ -122,7 +123,12 @@ void EditMenuTest::ctrlVInAGridPastesWithOneUpdate()
     QCOMPARE(fields[0][0].toModelIndex(), view->model()->index(10, 1));
     QCOMPARE(fields[0][1].toModelIndex(), view->model()->index(11, 2));
     QCOMPARE(otherChanged.count(), 0);
-    QCOMPARE(view->selectionModel()->selectedIndexes(), selectedBefore);
+    // The block written is now the selection.
+    QModelIndexList selected = view->selectionModel()->selectedIndexes();
+    std::sort(selected.begin(), selected.end());
+    QCOMPARE(selected,
+             (QModelIndexList {view->model()->index(10, 1), view->model()->index(10, 2),
+                               view->model()->index(11, 1), view->model()->index(11, 2)}));
     QCOMPARE(view->model()->index(11, 1).data().toString(), QStringLiteral("B"));
 }
 
@@ -192,7 +198,7 @@ void EditMenuTest::refusedPiecesAreToldInTheStatusBar()
     QVERIFY(m_form->document() == expected);
     QCOMPARE(m_form->document().macrosDataTable.record(1).label, u"ok");
     QCOMPARE(m_form->statusBar()->currentMessage(),
-             QString::fromStdU16String(pasteStatusMessage(result)));
+             QString::fromStdU16String(pasteOutcomeMessage(result, 1)));
 }
 
 void EditMenuTest::copyThenPasteIntoTheOtherGridGivesTheSameCells()
@@ -259,7 +265,8 @@ void EditMenuTest::pasteRightAfterStartLandsInTheFirstCell()
     QTest::keyClick(grid(TableId::Macros), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(m_form->document().macrosDataTable.record(0).label, u"first");
     QCOMPARE(m_form->document().macrosDataTable.record(0).ctrl, false);
-    QCOMPARE(m_form->statusBar()->currentMessage(), QString());
+    QCOMPARE(m_form->statusBar()->currentMessage(), QStringLiteral("Paste changed 1 cell."));
+    // Ctrl was unset and shows as unticked: false changes nothing shown.
 }
 
 void EditMenuTest::withoutSelectionTheStatusBarSaysSo_data()
@@ -375,7 +382,10 @@ void EditMenuTest::aLaterCommandReplacesTheRefusalMessage()
         QCOMPARE(m_form->document().macrosDataTable.record(3).label, u"");
     }
 
-    QCOMPARE(m_form->statusBar()->currentMessage(), QString());
+    // A paste without refusals says only what it changed.
+    const QString said
+        = command == QLatin1String("paste") ? QStringLiteral("Paste changed 1 cell.") : QString();
+    QCOMPARE(m_form->statusBar()->currentMessage(), said);
     QVERIFY(!details->isVisible());
 }
 

@@ -84,7 +84,7 @@ private slots:
     void openTellsHowManyContentsWereCut();
     void clickInOneGridClearsTheOthersSelection_data();
     void clickInOneGridClearsTheOthersSelection();
-    void keyboardMovesKeepBothSelections();
+    void keyboardMovesClearTheOtherGridsSelection();
     void focusStartsInMacrosAndTextMessagesFollow();
     void exitClosesTheWindow();
     void realFileDialogsKeepTheWorkingDirectory();
@@ -550,7 +550,7 @@ void MyFormTest::clickInOneGridClearsTheOthersSelection()
     QCOMPARE(clicked->selectionModel()->selectedIndexes(), QModelIndexList {target});
 }
 
-void MyFormTest::keyboardMovesKeepBothSelections()
+void MyFormTest::keyboardMovesClearTheOtherGridsSelection()
 {
     m_form->show();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
@@ -563,7 +563,7 @@ void MyFormTest::keyboardMovesKeepBothSelections()
     macros->setFocus();
     QTest::keyClick(macros, Qt::Key_Tab, Qt::ControlModifier);
     QCOMPARE(QApplication::focusWidget(), texts);
-    QCOMPARE(macros->selectionModel()->selectedIndexes().size(), 1);
+    QVERIFY(!macros->selectionModel()->hasSelection());
     QCOMPARE(texts->selectionModel()->selectedIndexes().size(), 1);
 }
 

@@ -62,7 +62,7 @@ private slots:
 
     void navigationKeysSelectWhereTheyLand_data();
     void navigationKeysSelectWhereTheyLand();
-    void keyboardMovesLeaveTheOtherGridsSelection();
+    void keyboardMovesClearTheOtherGridsSelection();
     void enterStoresTheEditAndMovesOn_data();
     void enterStoresTheEditAndMovesOn();
     void enterInAKeyCellStoresTheKeyAndMovesOn_data();
@@ -234,7 +234,7 @@ void SpreadsheetHabitsTest::navigationKeysSelectWhereTheyLand()
         QCOMPARE(view->frozenColumnsView()->selectionModel(), view->selectionModel());
 }
 
-void SpreadsheetHabitsTest::keyboardMovesLeaveTheOtherGridsSelection()
+void SpreadsheetHabitsTest::keyboardMovesClearTheOtherGridsSelection()
 {
     RecordGridView *macros = grid(TableId::Macros);
     RecordGridView *texts = grid(TableId::TextMessages);
@@ -244,7 +244,7 @@ void SpreadsheetHabitsTest::keyboardMovesLeaveTheOtherGridsSelection()
     texts->setCurrentIndex(texts->model()->index(2, 1));
     QTest::keyClick(texts, Qt::Key_Down, Qt::ShiftModifier);
     QTest::keyClick(texts, Qt::Key_End, Qt::ControlModifier);
-    QCOMPARE(macros->selectionModel()->selectedIndexes(), QModelIndexList {kept});
+    QVERIFY(!macros->selectionModel()->hasSelection());
     QCOMPARE(cellsOf(texts->selectionModel()), QList<QPoint> {QPoint(8, 49)});
 
     // A click still clears it.

@@ -376,7 +376,8 @@ void UndoRedoTest::undoAndRedoSelectAndShowTheChangedCells_data()
     QTest::addColumn<QRect>("texts");
     QTest::newRow("paste") << Change::Paste << QRect(1, 10, 2, 1) << QRect();
     QTest::newRow("key") << Change::KeyChoice << QRect() << QRect(7, 4, 1, 1);
-    QTest::newRow("new") << Change::New << QRect(1, 0, 8, 50) << QRect(1, 0, 8, 50);
+    // New changes both tables; one grid holds the selection.
+    QTest::newRow("new") << Change::New << QRect(1, 0, 8, 50) << QRect();
 }
 
 void UndoRedoTest::undoAndRedoSelectAndShowTheChangedCells()

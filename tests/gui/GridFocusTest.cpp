@@ -1,0 +1,194 @@
+#include "GridCells.h"
+#include "MainWindowFixture.h"
+
+#include "model/Document.h"
+#include "ui/MyForm.h"
+#include "ui/RecordGridView.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QStatusBar>
+#include <QTest>
+
+#include <algorithm>
+
+using namespace OstrelMacroTextMessageUtility;
+
+namespace {
+
+// The grid holding the keyboard focus, its editors and frozen columns included.
+RecordGridView *gridOfFocus()
+{
+    for (QWidget *widget = QApplication::focusWidget(); widget; widget = widget->parentWidget()) {
+        if (auto *grid = qobject_cast<RecordGridView *>(widget))
+            return grid;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// One grid holds the selection, the one the user is in: however the keyboard focus moves between
+// the grids, Copy and Paste act on the cells the user sees selected in the grid they are in.
+class GridFocusTest : public QObject, private MainWindowFixture
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup() { closeWindow(); }
+    void pasteLandsInTheGridTheFocusMovedTo_data();
+    void pasteLandsInTheGridTheFocusMovedTo();
+    void copyTakesTheGridTheFocusMovedTo();
+    void undoLeavesOneGridSelected();
+    void pasteSelectsTheBlockItWroteAndCountsTheChangedCells();
+};
+
+enum class FocusMove { CtrlTab, Tab, ShiftCtrlTab, Click, NextProblem, Undo };
+Q_DECLARE_METATYPE(FocusMove)
+
+void GridFocusTest::init()
+{
+    openWindow();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+}
+
+void GridFocusTest::pasteLandsInTheGridTheFocusMovedTo_data()
+{
+    QTest::addColumn<FocusMove>("move");
+    QTest::addColumn<TableId>("into");
+    QTest::newRow("Ctrl+Tab") << FocusMove::CtrlTab << TableId::TextMessages;
+    QTest::newRow("Tab from the last cell") << FocusMove::Tab << TableId::TextMessages;
+    QTest::newRow("Ctrl+Shift+Tab back") << FocusMove::ShiftCtrlTab << TableId::Macros;
+    QTest::newRow("click") << FocusMove::Click << TableId::TextMessages;
+    QTest::newRow("F8") << FocusMove::NextProblem << TableId::TextMessages;
+    QTest::newRow("Undo") << FocusMove::Undo << TableId::TextMessages;
+}
+
+void GridFocusTest::pasteLandsInTheGridTheFocusMovedTo()
+{
+    QFETCH(FocusMove, move);
+    QFETCH(TableId, into);
+    RecordGridView *macros = grid(TableId::Macros);
+    RecordGridView *texts = grid(TableId::TextMessages);
+    // Macro 4's Label is selected, as a click leaves it.
+    macros->setCurrentIndex(macros->model()->index(3, int(Column::Label)));
+    QCOMPARE(QApplication::focusWidget(), macros);
+
+    switch (move) {
+    case FocusMove::CtrlTab:
+        QTest::keyClick(macros, Qt::Key_Tab, Qt::ControlModifier);
+        break;
+    case FocusMove::Tab:
+        macros->setCurrentIndex(macros->model()->index(49, int(Column::Content)));
+        QTest::keyClick(macros, Qt::Key_Tab);
+        break;
+    case FocusMove::ShiftCtrlTab:
+        // Into the text messages first, then back with a selection left behind there.
+        QTest::keyClick(macros, Qt::Key_Tab, Qt::ControlModifier);
+        texts->setCurrentIndex(texts->model()->index(5, int(Column::Label)));
+        QTest::keyClick(texts, Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+        break;
+    case FocusMove::Click: {
+        const QModelIndex cell = texts->model()->index(0, int(Column::Content));
+        QTableView *area = viewShowing(texts, cell);
+        QTest::mouseClick(area->viewport(), Qt::LeftButton, {}, area->visualRect(cell).center());
+        break;
+    }
+    case FocusMove::NextProblem:
+        // Text message 1 gets a key and no content, then back to macros: F8 goes there.
+        texts->setFocus();
+        texts->setCurrentIndex(texts->model()->index(0, int(Column::Key)));
+        QApplication::clipboard()->setText(QStringLiteral("Keyboard F1"));
+        QTest::keyClick(texts, Qt::Key_V, Qt::ControlModifier);
+        macros->setFocus();
+        macros->setCurrentIndex(macros->model()->index(3, int(Column::Label)));
+        QTest::keyClick(macros, Qt::Key_F8);
+        break;
+    case FocusMove::Undo:
+        // An edit in the text messages, then back to macros, then Undo from the keyboard.
+        texts->setFocus();
+        texts->setCurrentIndex(texts->model()->index(1, int(Column::Label)));
+        QTest::keyClicks(texts, QStringLiteral("x"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        macros->setFocus();
+        macros->setCurrentIndex(macros->model()->index(3, int(Column::Label)));
+        QTest::keyClick(macros, Qt::Key_Z, Qt::ControlModifier);
+        break;
+    }
+
+    RecordGridView *here = grid(into);
+    RecordGridView *there = grid(into == TableId::Macros ? TableId::TextMessages : TableId::Macros);
+    QCOMPARE(gridOfFocus(), here);
+    QVERIFY(!there->selectionModel()->hasSelection());
+
+    // Arrow to row 3's Label where the user is, and paste there.
+    here->selectionModel()->setCurrentIndex(here->model()->index(2, int(Column::Label)),
+                                            QItemSelectionModel::ClearAndSelect);
+    const Document before = m_form->document();
+    QApplication::clipboard()->setText(QStringLiteral("pasted"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+
+    QCOMPARE(m_form->document().table(into).record(2).label, u"pasted");
+    const TableId other = into == TableId::Macros ? TableId::TextMessages : TableId::Macros;
+    for (int row = 0; row < kRecordCount; ++row)
+        QVERIFY(m_form->document().table(other).record(row) == before.table(other).record(row));
+}
+
+void GridFocusTest::copyTakesTheGridTheFocusMovedTo()
+{
+    RecordGridView *macros = grid(TableId::Macros);
+    RecordGridView *texts = grid(TableId::TextMessages);
+    m_form->document().macrosDataTable.setLabel(0, u"macro");
+    m_form->document().textMessagesDataTable.setLabel(2, u"message");
+    model(TableId::Macros)->allFieldsChanged();
+    model(TableId::TextMessages)->allFieldsChanged();
+    QTest::keyClick(macros, Qt::Key_Tab, Qt::ControlModifier);
+    texts->setCurrentIndex(texts->model()->index(2, int(Column::Label)));
+    QTest::keyClick(texts, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("message"));
+}
+
+void GridFocusTest::undoLeavesOneGridSelected()
+{
+    // New changes both tables; its Undo selects the changed cells in one grid only.
+    m_form->document().macrosDataTable.setLabel(0, u"macro");
+    m_form->document().textMessagesDataTable.setLabel(0, u"message");
+    model(TableId::Macros)->allFieldsChanged();
+    model(TableId::TextMessages)->allFieldsChanged();
+    action("newToolStripMenuItem")->trigger();
+    action("undoToolStripMenuItem")->trigger();
+    const bool macrosSelected = grid(TableId::Macros)->selectionModel()->hasSelection();
+    const bool textsSelected = grid(TableId::TextMessages)->selectionModel()->hasSelection();
+    QVERIFY(macrosSelected != textsSelected);
+    QCOMPARE(gridOfFocus(), grid(macrosSelected ? TableId::Macros : TableId::TextMessages));
+}
+
+void GridFocusTest::pasteSelectsTheBlockItWroteAndCountsTheChangedCells()
+{
+    RecordGridView *macros = grid(TableId::Macros);
+    m_form->document().macrosDataTable.setLabel(1, u"same");
+    model(TableId::Macros)->allFieldsChanged();
+    macros->setFocus();
+    macros->selectionModel()->setCurrentIndex(macros->model()->index(0, int(Column::Label)),
+                                              QItemSelectionModel::ClearAndSelect);
+    // Two rows of Label and Ctrl; row 2's Label is already "same", and "maybe" is refused.
+    QApplication::clipboard()->setText(QStringLiteral("first\ttrue\r\nsame\tmaybe"));
+    QTest::keyClick(macros, Qt::Key_V, Qt::ControlModifier);
+
+    QModelIndexList selected = macros->selectionModel()->selectedIndexes();
+    std::sort(selected.begin(), selected.end());
+    const QAbstractItemModel *cells = macros->model();
+    QCOMPARE(selected,
+             (QModelIndexList {cells->index(0, 1), cells->index(0, 2), cells->index(1, 1),
+                               cells->index(1, 2)}));
+    QCOMPARE(macros->currentIndex(), cells->index(0, 1));
+    const QString message = m_form->statusBar()->currentMessage();
+    QVERIFY2(
+        message.startsWith(QStringLiteral("Paste changed 2 cells. 1 pasted value was refused")),
+        qPrintable(message));
+}
+
+QTEST_MAIN(GridFocusTest)
+#include "GridFocusTest.moc"
