@@ -48,8 +48,6 @@ using namespace OstrelMacroTextMessageUtility;
 namespace {
 
 const QString kSampleFile = QStringLiteral("OstrelMacroTextMessageUtilitySample.txt");
-const QString kManualPages
-    = QStringLiteral("qthelp://ambrel.ostrelmacrotextmessageutility.rev01/manual/");
 constexpr int kMargin = 8;
 
 void settle(int milliseconds = 300)
@@ -261,7 +259,7 @@ QImage helpWindow()
     if (!QTest::qWaitForWindowExposed(help))
         return {};
     settle(1000);
-    help->showPage(QUrl(kManualPages + QStringLiteral("fileformat.html")));
+    help->showPage(QUrl(QStringLiteral("fileformat.html")));
     settle(1000);
     const QImage image = help->grab().toImage();
     help->close();

@@ -10,6 +10,11 @@
 #include <cstdio>
 #include <optional>
 
+#ifdef Q_OS_WIN
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 namespace OstrelMacroTextMessageUtility::Tool {
 
 namespace {
@@ -56,6 +61,16 @@ std::optional<QStringList> argumentsOf(int argc, char *argv[])
         args << name;
     }
     return args;
+#endif
+}
+
+// The tool prints exactly the bytes it means on every platform: in text mode Windows would turn
+// each LF into CR LF (and the clipboard's CR LF rows into CR CR LF).
+void useBinaryOutput()
+{
+#ifdef Q_OS_WIN
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
 #endif
 }
 
@@ -165,6 +180,7 @@ bool loadDocument(const QString &path, Document &document, int &exitStatus)
 int main(int argc, char *argv[])
 {
     using namespace OstrelMacroTextMessageUtility::Tool;
+    useBinaryOutput();
     std::optional<QStringList> arguments = argumentsOf(argc, argv);
     if (!arguments)
         return kExitUsage;
