@@ -46,6 +46,14 @@ cache=${OMTMU_WINDOWS_QT_CACHE:-$HOME/.cache/omtmu-windows-qt}
 prefix=$cache/qt-${version//[^0-9A-Za-z.]/_}-$key
 jobs=${OMTMU_JOBS:-$(nproc)}
 
+# One build at a time per Qt: a second run waits for the first and then finds its result.
+mkdir -p "$cache"
+exec 9>"$cache/.lock-$key"
+if ! flock -n 9; then
+    say "Another run is building this Qt; waiting for it to finish"
+    flock 9
+fi
+
 if [[ -f "$prefix/.complete" ]]; then
     say "Windows Qt $version is already built in $prefix"
     echo "$prefix"

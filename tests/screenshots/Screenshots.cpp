@@ -1,6 +1,6 @@
 // Makes the pictures of the README, the manual and the metainfo from the program's real windows,
 // each in a fresh main window holding the sample macro file. Started by scripts/screenshots.sh
-// under Xvfb; run in the folder of the program, where the release notes, the help collection and
+// under Xvfb; run in the folder of the program, where the release notes, the manual and
 // the sample file are.
 //
 // Usage: omtmu_screenshots OUTDIR    writes every picture as OUTDIR/<name>.png

@@ -1,3 +1,4 @@
+#include "BinaryOutput.h"
 #include "Commands.h"
 #include "documentjson/DocumentJson.h"
 
@@ -9,11 +10,6 @@
 
 #include <cstdio>
 #include <optional>
-
-#ifdef Q_OS_WIN
-#include <fcntl.h>
-#include <io.h>
-#endif
 
 namespace OstrelMacroTextMessageUtility::Tool {
 
@@ -61,16 +57,6 @@ std::optional<QStringList> argumentsOf(int argc, char *argv[])
         args << name;
     }
     return args;
-#endif
-}
-
-// The tool prints exactly the bytes it means on every platform: in text mode Windows would turn
-// each LF into CR LF (and the clipboard's CR LF rows into CR CR LF).
-void useBinaryOutput()
-{
-#ifdef Q_OS_WIN
-    _setmode(_fileno(stdout), _O_BINARY);
-    _setmode(_fileno(stderr), _O_BINARY);
 #endif
 }
 
