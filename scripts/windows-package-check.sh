@@ -194,11 +194,11 @@ openbox >/dev/null 2>&1 &
 pids+=($!)
 sleep 2
 
-# The window whose title starts with $1, waited for up to 60 s.
+# The window whose title starts with $1 (other than window $2), waited for up to 60 s.
 window_named() {
     local id
     for _ in $(seq 120); do
-        id=$(xdotool search --onlyvisible --name "^$1" 2>/dev/null | tail -n 1 || true)
+        id=$(xdotool search --onlyvisible --name "^$1" 2>/dev/null | grep -vx "${2:-none}" | tail -n 1 || true)
         [[ -n "$id" ]] && { echo "$id"; return 0; }
         sleep 0.5
     done
@@ -256,28 +256,7 @@ else
     fail "Set Key by Pressing showed no dialog"
 fi
 
-# Save As into a non-ASCII name; the bytes are the Linux tool's for the same document.
-saved=$work/$name-saved.txt
-focus "$main"
-press ctrl+s
-if dialog=$(window_named "Save As"); then
-    sleep 2
-    shot "$dialog" save-as-dialog
-    focus "$dialog"
-    xdotool type --delay 30 "$(winpath "$work")\\$name-saved.txt"
-    press Return
-    sleep 3
-    # The sample's entries that do not read back bring the question: Save Anyway.
-    if question=$(window_named "Save As" 2>/dev/null) && [[ "$question" != "$dialog" ]] \
-        && [[ ! -f "$saved" ]]; then
-        shot "$question" save-anyway-question
-        focus "$question"
-        press shift+Tab space
-        sleep 2
-    fi
-else
-    fail "Save As showed no dialog"
-fi
+# Save As into a non-ASCII name; the bytes are the Linux writer's for the same document.
 python3 - "$work/sample.json" "$work/expected.json" <<'EOF'
 import json, sys
 document = json.load(open(sys.argv[1]))
@@ -285,6 +264,37 @@ macro = document["macros"][0]
 macro.update(ctrl=True, alt=False, shift=True, gui=False, key=0x3E)  # Keyboard F5
 json.dump(document, open(sys.argv[2], "w"))
 EOF
+saved=$work/$name-saved.txt
+set +e
+"$linux_tool" check "$work/expected.json" >"$work/expected-check.txt" 2>&1
+asks=$?
+set -e
+focus "$main"
+press ctrl+s
+dialog=
+if ((asks == 3)); then
+    # Entries that would not read back bring the question first: Save Anyway (Cancel is focused).
+    if question=$(window_named "Save As"); then
+        sleep 1
+        shot "$question" save-anyway-question
+        focus "$question"
+        press shift+Tab space
+        sleep 2
+        dialog=$(window_named "Save As" "$question" || true)
+    fi
+else
+    dialog=$(window_named "Save As" || true)
+fi
+if [[ -n "$dialog" ]]; then
+    sleep 2
+    shot "$dialog" save-as-dialog
+    focus "$dialog"
+    xdotool type --delay 30 "$(winpath "$work")\\$name-saved.txt"
+    press Return
+    sleep 3
+else
+    fail "Save As showed no file dialog"
+fi
 "$linux_tool" write "$work/expected.json" "$work/expected.txt" 2>/dev/null || true
 if [[ -f "$saved" ]] && cmp -s "$saved" "$work/expected.txt"; then
     pass "Set Key by Pressing heard Ctrl+Shift+F5 and Save As wrote the Linux writer's bytes to $name-saved.txt"
