@@ -126,6 +126,9 @@ HelpWindow::HelpWindow(const QString &manualFolder, QWidget *owner)
     // A single click opens the page, as do Enter and a double-click (activated).
     connect(m_contents, &QTreeView::clicked, this, &HelpWindow::openEntry);
     connect(m_contents, &QTreeView::activated, this, &HelpWindow::openEntry);
+    // The keyboard starts in the contents: arrows and Enter choose a page, Tab leads into it.
+    QWidget::setTabOrder(m_contents, m_page);
+    m_contents->setFocus();
     showPage(m_model->index(0, 0).data(kTargetRole).toUrl());
 }
 

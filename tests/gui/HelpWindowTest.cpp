@@ -122,6 +122,7 @@ private slots:
     void opensOwnedByTheMainWindowWithItsContents();
     void theOwnersWindowIsReused();
     void everyTopicShowsItsPage();
+    void theKeyboardStartsInTheContents();
     void keyPageListsEveryKey();
     void linksBetweenPagesAreFollowed();
     void escapeClosesTheHelpWindowOnly();
@@ -193,6 +194,22 @@ void HelpWindowTest::everyTopicShowsItsPage()
         }
     }
     QVERIFY(help->problem().isEmpty());
+}
+
+void HelpWindowTest::theKeyboardStartsInTheContents()
+{
+    QMainWindow main;
+    main.show();
+    HelpWindow *help = HelpWindow::showFor(&main);
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    QTRY_COMPARE(QApplication::focusWidget(), contentsOf(help));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(pageOf(help)->source().fileName(), QStringLiteral("index.html"));
+    QCOMPARE(pageOf(help)->source().fragment(), QStringLiteral("sample"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), pageOf(help));
 }
 
 void HelpWindowTest::keyPageListsEveryKey()
