@@ -69,7 +69,9 @@ run_test() {
     local name=$1
     shift
     local log=$work/$name.log
-    if (cd "$build/bin" && timeout 900 env "$@" >"$log" 2>&1); then
+    if [[ ! -f "$build/bin/$name.exe" ]]; then
+        fail "$name: not built (see build-windows-package/tests-build.log)"
+    elif (cd "$build/bin" && timeout 900 env "$@" >"$log" 2>&1); then
         pass "$name ($(grep -Eo '(Totals: .*|\[  PASSED  \] [0-9]+ tests?)' "$log" | tail -n 1))"
     else
         fail "$name: see $log"
@@ -77,11 +79,10 @@ run_test() {
     fi
 }
 say "Running the tests as Windows programs"
-for test in core_tests windows_resource_tests fileio_tests tool_tests; do
+for test in core_tests tool_output_tests windows_resource_tests fileio_tests tool_tests; do
     run_test "$test" "$wine" "$test.exe" --gtest_brief=1
 done
-for exe in "$build"/bin/gui_*.exe; do
-    test=$(basename "$exe" .exe)
+for test in $(sed -n 's/^    \([A-Za-z]*Test\))\{0,1\}$/gui_\1/p' tests/gui/CMakeLists.txt); do
     run_test "$test" QT_QPA_PLATFORM=offscreen "QT_PLUGIN_PATH=$qt_plugins" "$wine" "$test.exe"
 done
 unset WINEPATH

@@ -64,11 +64,10 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 file_version=$version
 while [[ $(tr -cd . <<<"$file_version" | wc -c) -lt 3 ]]; do file_version+=.0; done
 
-# The check runs the tests as Windows programs too, so it builds everything.
-targets=(OstrelMacroTextMessageUtility macrofile-tool omtmu_manual omtmu_release_notes)
-((check)) && targets=(all)
-say "Building ${targets[*]}"
-cmake --build "$build" -j "${OMTMU_JOBS:-$(nproc)}" --target "${targets[@]}"
+jobs=${OMTMU_JOBS:-$(nproc)}
+say "Building the program, macrofile-tool and the manual for Windows"
+cmake --build "$build" -j "$jobs" \
+    --target OstrelMacroTextMessageUtility macrofile-tool omtmu_manual omtmu_release_notes
 
 name=OstrelMacroTextMessageUtility-$version
 stage=$stage_root/$name
@@ -152,6 +151,11 @@ makensis -V2 -NOCD \
 say "Installer: $installer"
 
 if ((check)); then
+    # The tests as Windows programs; one that does not build is reported by the check, which runs
+    # all the others.
+    say "Building the tests as Windows programs"
+    cmake --build "$build" -j "$jobs" -k 0 >"$out/tests-build.log" 2>&1 \
+        || grep -E '^FAILED: ' "$out/tests-build.log" >&2 || true
     bash scripts/windows-package-check.sh "$qt" "$build" "$stage" "$installer"
 fi
 echo "$zip_file"
