@@ -38,6 +38,8 @@ bash scripts/install-packages.sh wine64 xvfb xauth openbox xdotool x11-utils xcl
 
 wine=$(dpkg -L wine64 | grep -m 1 '/wine64$')
 wineserver=$(dpkg -L wine64 | grep -m 1 '/wineserver64$' || true)
+# Wine turns arguments and file names into UTF-16 by the locale: UTF-8 carries every name.
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
 export WINEPREFIX=$out/wineprefix WINEDEBUG=-all WINEARCH=win64
 export WINEDLLOVERRIDES="mscoree=;mshtml="
 winpath() { "$wine" winepath -w "$1" 2>/dev/null | tr -d '\r'; }

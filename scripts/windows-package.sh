@@ -42,6 +42,8 @@ if [[ -z "$wine" ]]; then
     bash scripts/install-packages.sh wine64
     wine=$(dpkg -L wine64 | grep -m 1 '/wine64$')
 fi
+# Wine turns arguments and file names into UTF-16 by the locale: UTF-8 carries every name.
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
 export WINEPREFIX=$out/wineprefix WINEDEBUG=-all WINEARCH=win64
 # No Mono or Gecko set-up prompts: nothing here needs them.
 export WINEDLLOVERRIDES="mscoree=;mshtml="
