@@ -312,11 +312,14 @@ focus "$main"
 press ctrl+c
 sleep 1
 text=$(xclip -selection clipboard -o -t UTF8_STRING 2>/dev/null || true)
-html=$(xclip -selection clipboard -o -t text/html 2>/dev/null || true)
+# "HTML Format" is the clipboard format as Windows programs read it: a header of offsets, then HTML.
+html=$(xclip -selection clipboard -o -t "HTML Format" 2>/dev/null || true)
+printf '%s' "$html" >"$work/clipboard-html-format.txt"
 [[ -n "$text" ]] && pass "Copy put text on the clipboard: \"$(head -c 60 <<<"$text")\"" \
     || fail "Copy put no text on the clipboard"
-[[ "$html" == *"<table"* ]] && pass "Copy put an HTML table on the clipboard" \
-    || fail "Copy put no HTML table on the clipboard"
+[[ "$html" == Version:* && "$html" == *StartFragment:* && "$html" == *"<table"* ]] \
+    && pass "Copy put an HTML table on the clipboard in Windows' HTML Format" \
+    || fail "Copy put no HTML table on the clipboard (see $work/clipboard-html-format.txt)"
 
 # Export as PDF through the File menu (clicked, then chosen by keyboard: the item above Exit).
 pdf=$work/key-card.pdf
