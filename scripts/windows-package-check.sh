@@ -163,7 +163,7 @@ cd "$project"
 
 # --- 2. The installer ---
 say "Installing silently: $(basename "$installer")"
-"$wine" "$installer" /S
+"$wine" "$installer" /S || fail "the installer exited with status $?"
 local_appdata=$("$wine" cmd /c echo %LOCALAPPDATA% 2>/dev/null | tr -d '\r')
 appdata=$("$wine" cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')
 install_dir_win="$local_appdata\\Programs\\Ostrel Macro and Text Message Utility"
