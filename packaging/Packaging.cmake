@@ -9,13 +9,12 @@ set(OMTMU_PACKAGE ostrel-macro-utility)
 set(OMTMU_ICON_DIR ${CMAKE_CURRENT_LIST_DIR}/icons)
 set(OMTMU_WINDOWS_DIR ${CMAKE_CURRENT_LIST_DIR}/windows)
 set(OMTMU_LINUX_DIR ${CMAKE_CURRENT_LIST_DIR}/linux)
-# Documents beside the program, which opens them by bare file name, and the sample macro file;
-# their builds leave them in the build's bin/.
+# Documents beside the program, which opens them by bare file name, the sample macro file and the
+# manual's folder; their builds leave them in the build's bin/.
 set(OMTMU_DOCUMENTS
     OstrelMacroTextMessageUtilityReleaseNotes.rtf
-    OstrelMacroTextMessageUtilitySample.txt
-    OstrelMacroTextMessageUtility.qhc
-    OstrelMacroTextMessageUtility.qch)
+    OstrelMacroTextMessageUtilitySample.txt)
+set(OMTMU_MANUAL_FOLDER manual)
 
 # The program, the tool and the documents live in one folder, and the program is started in it
 # (Start menu shortcut, desktop entry, bin/ launcher), so the documents resolve by bare name.
@@ -60,9 +59,13 @@ endforeach()
 foreach(document ${OMTMU_DOCUMENTS})
     install(FILES ${CMAKE_BINARY_DIR}/bin/${document} DESTINATION ${OMTMU_APP_DIR} OPTIONAL)
 endforeach()
+if(TARGET omtmu_manual)
+    install(DIRECTORY ${CMAKE_BINARY_DIR}/bin/${OMTMU_MANUAL_FOLDER}
+        DESTINATION ${OMTMU_APP_DIR})
+endif()
 
 if(WIN32 AND TARGET ${OMTMU_PROGRAM})
-    # Qt's DLLs and plugins (platform, styles, SQLite for the help collection) beside the program.
+    # Qt's DLLs and plugins (platform, styles) beside the program.
     set(windeployqt_hints)
     if(TARGET Qt6::qmake)
         get_target_property(qmake Qt6::qmake LOCATION)
@@ -161,9 +164,9 @@ else()
     set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Ambrel")
     set(CPACK_DEBIAN_PACKAGE_SECTION utils)
     # Linked Qt libraries come from dpkg-shlibdeps; plugins Qt loads at run time are named here:
-    # the platform plugins (X11) and the SQLite driver the help collection is read with.
+    # the platform plugins (X11).
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6sql6-sqlite")
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
     set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 endif()
 include(CPack)

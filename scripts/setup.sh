@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 
 program_packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools libqt6sql6-sqlite
+    qt6-base-dev
     libgl-dev
 )
 test_packages=(

@@ -35,6 +35,9 @@ options=(
     # No OpenGL at all: with only FEATURE_opengl off, dynamic GL stays on and the Windows
     # platform plugin does not compile.
     -DINPUT_opengl=no -DFEATURE_opengl=OFF -DFEATURE_direct2d=OFF
+    # Qt builds its DirectWrite font engine only with Direct2D, yet PrintSupport calls it whenever
+    # DirectWrite is on: without Direct2D, PrintSupport does not link. GDI fonts, as before.
+    -DFEATURE_directwrite=OFF
     # Debian's source leaves out the Wintab headers the platform plugin needs for tablets.
     -DFEATURE_tabletevent=OFF
     # What the program does not use.
@@ -45,6 +48,14 @@ key=$(printf '%s\n' "$version" "${options[@]}" "$(cat cmake/mingw-w64-qt.cmake)"
 cache=${OMTMU_WINDOWS_QT_CACHE:-$HOME/.cache/omtmu-windows-qt}
 prefix=$cache/qt-${version//[^0-9A-Za-z.]/_}-$key
 jobs=${OMTMU_JOBS:-$(nproc)}
+
+# One build at a time per Qt: a second run waits for the first and then finds its result.
+mkdir -p "$cache"
+exec 9>"$cache/.lock-$key"
+if ! flock -n 9; then
+    say "Another run is building this Qt; waiting for it to finish"
+    flock 9
+fi
 
 if [[ -f "$prefix/.complete" ]]; then
     say "Windows Qt $version is already built in $prefix"
@@ -58,6 +69,15 @@ mkdir -p "$work"
 # Debian's source package, through a private apt set-up: the machine's own sources and lists
 # stay as they are.
 source_dir=$(find "$work/source" -maxdepth 1 -type d -name 'qt6-base-*' 2>/dev/null | head -n 1 || true)
+# A build with other options may have fetched this version's source already.
+earlier=$(find "$cache" -mindepth 3 -maxdepth 3 -name "qt6-base_${version#*:}.dsc" -path '*/source/*' \
+    2>/dev/null | grep -v "^$work/" | head -n 1 || true)
+if [[ -z "$source_dir" && -n "$earlier" ]]; then
+    say "Copying Debian's source of qt6-base $version from $(dirname "$earlier")"
+    mkdir -p "$work"
+    cp -a "$(dirname "$earlier")" "$work/source"
+    source_dir=$(find "$work/source" -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
+fi
 if [[ -z "$source_dir" ]]; then
     say "Fetching Debian's source of qt6-base $version"
     apt_dir=$work/apt

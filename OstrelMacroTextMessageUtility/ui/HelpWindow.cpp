@@ -1,54 +1,70 @@
 #include "HelpWindow.h"
+#include "ManualContents.h"
+#include "ManualStyle.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QHelpContentModel>
-#include <QHelpContentWidget>
-#include <QHelpEngine>
+#include <QShortcut>
 #include <QSplitter>
+#include <QStandardItemModel>
 #include <QTextBrowser>
+#include <QTreeView>
 
 namespace OstrelMacroTextMessageUtility {
 
 namespace {
 
-bool isHelpUrl(const QUrl &url)
-{
-    return url.scheme() == QLatin1String("qthelp");
-}
+constexpr int kTargetRole = Qt::UserRole + 1;
 
 } // namespace
 
-// Pages and style sheets of the manual come from the help engine; everything else as usual.
+// The manual's style sheet is shown in the colours of the browser's palette, and a page is shown
+// again in the new colours when the palette changes (a light or dark desktop).
 class HelpBrowser : public QTextBrowser
 {
 public:
-    HelpBrowser(QHelpEngine *engine, QWidget *parent) : QTextBrowser(parent), m_engine(engine) { }
+    using QTextBrowser::QTextBrowser;
+
+    // Whether a page of the manual is shown, rather than a sentence about a problem.
+    void setShowsPage(bool showsPage) { m_showsPage = showsPage; }
 
     QVariant loadResource(int type, const QUrl &name) override
     {
-        // Style sheets and images come with the address written in the page.
-        const QUrl url = name.isRelative() ? source().resolved(name) : name;
-        if (m_engine && isHelpUrl(url))
-            return m_engine->fileData(url);
-        return QTextBrowser::loadResource(type, name);
+        const QVariant resource = QTextBrowser::loadResource(type, name);
+        if (type != QTextDocument::StyleSheetResource)
+            return resource;
+        return QString::fromUtf8(manualStyleSheetFor(resource.toByteArray(), palette()));
+    }
+
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        QTextBrowser::changeEvent(event);
+        if (event->type() == QEvent::PaletteChange && m_showsPage)
+            reload();
     }
 
 private:
-    QHelpEngine *m_engine;
+    bool m_showsPage = false;
 };
 
-QString HelpWindow::collectionFileName()
+QString HelpWindow::manualFolderName()
 {
-    return QStringLiteral("OstrelMacroTextMessageUtility.qhc");
+    return QStringLiteral("manual");
 }
 
-QString HelpWindow::defaultCollectionFile()
+QString HelpWindow::defaultManualFolder()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(collectionFileName());
+    return QDir(QCoreApplication::applicationDirPath()).filePath(manualFolderName());
+}
+
+QString HelpWindow::contentsPageName()
+{
+    return QStringLiteral("contents.html");
 }
 
 HelpWindow *HelpWindow::showFor(QWidget *owner)
@@ -56,7 +72,7 @@ HelpWindow *HelpWindow::showFor(QWidget *owner)
     HelpWindow *window
         = owner ? owner->findChild<HelpWindow *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
     if (!window) {
-        window = new HelpWindow(defaultCollectionFile(), owner);
+        window = new HelpWindow(defaultManualFolder(), owner);
         if (!owner)
             window->setAttribute(Qt::WA_DeleteOnClose);
     }
@@ -66,107 +82,102 @@ HelpWindow *HelpWindow::showFor(QWidget *owner)
     return window;
 }
 
-HelpWindow::HelpWindow(const QString &collectionFile, QWidget *owner) : QWidget(owner, Qt::Window)
+HelpWindow::HelpWindow(const QString &manualFolder, QWidget *owner)
+    : QWidget(owner, Qt::Window),
+      m_folder(QUrl::fromLocalFile(QDir(manualFolder).absolutePath() + u'/'))
 {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(tr("Ostrel Macro and Text Message Utility Help"));
     resize(1000, 700);
-
-    const QFileInfo collection(collectionFile);
-    // The engine is created before the widgets so that it is destroyed before them.
-    if (collection.isFile())
-        m_engine = new QHelpEngine(collection.absoluteFilePath(), this);
+    // Escape closes this window only: the main window stays as it is.
+    auto *close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    close->setContext(Qt::WindowShortcut);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_splitter = new QSplitter(Qt::Horizontal, this);
     layout->addWidget(m_splitter);
-    m_page = new HelpBrowser(m_engine, m_splitter);
+    m_page = new HelpBrowser(m_splitter);
     m_page->setObjectName(QStringLiteral("helpPage"));
     m_page->setOpenLinks(false);
     connect(m_page, &QTextBrowser::anchorClicked, this, &HelpWindow::followLink);
 
-    const QString shown = QDir::toNativeSeparators(collection.absoluteFilePath());
-    if (!m_engine) {
-        showProblem(
-            tr("The manual cannot be shown: the help file \"%1\" was not found.").arg(shown));
-        return;
-    }
-    if (!m_engine->setupData()) {
-        showProblem(tr("The manual cannot be shown: the help file \"%1\" could not be read (%2).")
-                        .arg(shown, m_engine->error()));
-        return;
-    }
-    const QStringList manuals = m_engine->registeredDocumentations();
-    for (const QString &manual : manuals) {
-        const QString pages = m_engine->documentationFileName(manual);
-        if (!QFileInfo(pages).isFile()) {
-            showProblem(tr("The manual cannot be shown: its pages \"%1\" were not found.")
-                            .arg(QDir::toNativeSeparators(pages)));
-            return;
-        }
-    }
-    if (manuals.isEmpty()) {
-        showProblem(
-            tr("The manual cannot be shown: the help file \"%1\" is damaged or holds no pages.")
-                .arg(shown));
+    const QString contentsFile = QDir(manualFolder).absoluteFilePath(contentsPageName());
+    const ManualContents contents = ManualContents::read(contentsFile);
+    if (!contents.problem.isEmpty()) {
+        showProblem(tr("The manual cannot be shown: its contents \"%1\" could not be read (%2).")
+                        .arg(QDir::toNativeSeparators(contentsFile), contents.problem));
         return;
     }
 
-    m_contents = m_engine->contentWidget();
+    m_model = new QStandardItemModel(this);
+    addEntries(contents.entries, m_model->invisibleRootItem());
+    m_contents = new QTreeView(m_splitter);
     m_contents->setObjectName(QStringLiteral("helpContents"));
+    m_contents->setModel(m_model);
     m_contents->setHeaderHidden(true);
+    m_contents->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_contents->expandAll();
     m_splitter->insertWidget(0, m_contents);
     m_splitter->setStretchFactor(0, 0);
     m_splitter->setStretchFactor(1, 1);
     m_splitter->setSizes({260, 740});
-    connect(m_contents, &QHelpContentWidget::linkActivated, this, &HelpWindow::showPage);
-    // The engine reads the contents in the background and announces them once they are ready.
-    connect(m_engine->contentModel(), &QHelpContentModel::contentsCreated, this,
-            &HelpWindow::contentsReady);
+    // A single click opens the page, as do Enter and a double-click (activated).
+    connect(m_contents, &QTreeView::clicked, this, &HelpWindow::openEntry);
+    connect(m_contents, &QTreeView::activated, this, &HelpWindow::openEntry);
+    // The keyboard starts in the contents: arrows and Enter choose a page, Tab leads into it.
+    QWidget::setTabOrder(m_contents, m_page);
+    m_contents->setFocus();
+    showPage(m_model->index(0, 0).data(kTargetRole).toUrl());
 }
 
-void HelpWindow::contentsReady()
+void HelpWindow::addEntries(const QList<ManualEntry> &entries, QStandardItem *parent)
 {
-    QHelpContentModel *model = m_engine->contentModel();
-    if (model->rowCount() == 0) {
-        showProblem(tr("The manual cannot be shown: it has no table of contents."));
-        return;
+    for (const ManualEntry &entry : entries) {
+        auto *item = new QStandardItem(entry.title);
+        item->setData(m_folder.resolved(QUrl(entry.target)), kTargetRole);
+        parent->appendRow(item);
+        addEntries(entry.children, item);
     }
-    m_contents->expandAll();
-    if (m_page->source().isEmpty())
-        showPage(model->contentItemAt(model->index(0, 0))->url());
+}
+
+void HelpWindow::openEntry(const QModelIndex &index)
+{
+    if (index.isValid())
+        showPage(index.data(kTargetRole).toUrl());
 }
 
 void HelpWindow::showPage(const QUrl &url)
 {
-    if (!m_engine || !m_problem.isEmpty())
+    if (!m_problem.isEmpty())
         return;
+    const QUrl target = m_folder.resolved(url);
+    const QString file = target.adjusted(QUrl::RemoveFragment).toLocalFile();
     m_pageProblem.clear();
-    if (m_engine->fileData(url.adjusted(QUrl::RemoveFragment)).isEmpty()) {
-        // A damaged pages file still has its contents in the collection: say so for this page.
-        const QString pages = m_engine->documentationFileName(url.host());
-        m_pageProblem = tr("The page cannot be shown: \"%1\" could not be read from \"%2\".")
-                            .arg(url.fileName(), QDir::toNativeSeparators(pages));
+    if (!QFileInfo(file).isFile()) {
+        // The contents still lead to the other pages: say so for this page only.
+        m_pageProblem = tr("The page cannot be shown: \"%1\" was not found.")
+                            .arg(QDir::toNativeSeparators(file));
+        m_page->setShowsPage(false);
         m_page->setPlainText(m_pageProblem);
     } else {
-        m_page->setSource(url);
+        m_page->setShowsPage(true);
+        m_page->setSource(target);
     }
     // The contents follow the page: the entry of this very place, else the entry of its page.
-    const QModelIndex exact = findContentsEntry(url, {});
+    const QModelIndex exact = findContentsEntry(target, {});
     const QModelIndex index
-        = exact.isValid() ? exact : findContentsEntry(url.adjusted(QUrl::RemoveFragment), {});
+        = exact.isValid() ? exact : findContentsEntry(target.adjusted(QUrl::RemoveFragment), {});
     if (index.isValid())
         m_contents->setCurrentIndex(index);
 }
 
 QModelIndex HelpWindow::findContentsEntry(const QUrl &url, const QModelIndex &parent) const
 {
-    QHelpContentModel *model = m_engine->contentModel();
-    for (int row = 0; row < model->rowCount(parent); ++row) {
-        const QModelIndex index = model->index(row, 0, parent);
-        const QHelpContentItem *item = model->contentItemAt(index);
-        if (item && item->url() == url)
+    for (int row = 0; row < m_model->rowCount(parent); ++row) {
+        const QModelIndex index = m_model->index(row, 0, parent);
+        if (index.data(kTargetRole).toUrl() == url)
             return index;
         const QModelIndex inside = findContentsEntry(url, index);
         if (inside.isValid())
@@ -178,7 +189,7 @@ QModelIndex HelpWindow::findContentsEntry(const QUrl &url, const QModelIndex &pa
 void HelpWindow::followLink(const QUrl &url)
 {
     const QUrl target = m_page->source().resolved(url);
-    if (isHelpUrl(target))
+    if (target.isLocalFile() && m_folder.isParentOf(target))
         showPage(target);
     else
         QDesktopServices::openUrl(target);
@@ -187,8 +198,7 @@ void HelpWindow::followLink(const QUrl &url)
 void HelpWindow::showProblem(const QString &sentence)
 {
     m_problem = sentence;
-    if (m_contents)
-        m_contents->hide();
+    m_page->setShowsPage(false);
     m_page->setPlainText(sentence);
 }
 

@@ -1,12 +1,20 @@
 #include "ui/HelpWindow.h"
 #include "model/KeyTable.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QMainWindow>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextTable>
 #include <QTreeView>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace OstrelMacroTextMessageUtility;
 
@@ -35,6 +43,75 @@ const QStringList kTopics {
     QStringLiteral("Keyboard shortcuts"),
 };
 
+// The contrast ratio of two colours, as accessibility guidelines measure it.
+qreal contrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &colour) {
+        const auto channel = [](qreal v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF())
+            + 0.0722 * channel(colour.blueF());
+    };
+    const qreal la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Every piece of text on the shown page that is not a link, with its colour and the colour
+// under it: its own background, its paragraph's, its table cell's, else the page's base.
+struct ShownText
+{
+    QString text;
+    QColor colour;
+    QColor background;
+};
+
+QList<ShownText> shownText(QTextBrowser *page)
+{
+    const QColor base = page->palette().color(QPalette::Base);
+    const QColor text = page->palette().color(QPalette::Text);
+    QList<ShownText> shown;
+    QTextDocument *document = page->document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        QColor under = base;
+        QTextCursor cursor(block);
+        if (QTextTable *table = cursor.currentTable()) {
+            const QBrush cell = table->cellAt(cursor).format().background();
+            if (cell.style() != Qt::NoBrush)
+                under = cell.color();
+        }
+        if (block.blockFormat().background().style() != Qt::NoBrush)
+            under = block.blockFormat().background().color();
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            if (fragment.text().trimmed().isEmpty() || !format.anchorHref().isEmpty()
+                || format.isImageFormat())
+                continue;
+            const QColor colour
+                = format.foreground().style() != Qt::NoBrush ? format.foreground().color() : text;
+            const QColor background
+                = format.background().style() != Qt::NoBrush ? format.background().color() : under;
+            shown.append({fragment.text(), colour, background});
+        }
+    }
+    return shown;
+}
+
+// The manual's pages in a folder of their own, to be spoilt by a test.
+bool copyManual(const QString &to)
+{
+    const QDir from(HelpWindow::defaultManualFolder());
+    QDirIterator it(from.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString copy = QDir(to).filePath(from.relativeFilePath(file));
+        if (!QDir().mkpath(QFileInfo(copy).path()) || !QFile::copy(file, copy))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 class HelpWindowTest : public QObject
@@ -45,8 +122,12 @@ private slots:
     void opensOwnedByTheMainWindowWithItsContents();
     void theOwnersWindowIsReused();
     void everyTopicShowsItsPage();
+    void theKeyboardStartsInTheContents();
     void keyPageListsEveryKey();
     void linksBetweenPagesAreFollowed();
+    void escapeClosesTheHelpWindowOnly();
+    void everyPageReadsInThePalette_data();
+    void everyPageReadsInThePalette();
     void problemsShowOneSentence_data();
     void problemsShowOneSentence();
 };
@@ -65,11 +146,16 @@ void HelpWindowTest::opensOwnedByTheMainWindowWithItsContents()
 
     QTreeView *contents = contentsOf(help);
     QVERIFY(contents && contents->isVisible());
-    QTRY_COMPARE(contents->model()->rowCount(), int(kTopics.size()));
+    QCOMPARE(contents->model()->rowCount(), int(kTopics.size()));
     for (int row = 0; row < kTopics.size(); ++row)
         QCOMPARE(contents->model()->index(row, 0).data().toString(), kTopics[row]);
+    // Nested as the manual's contents page nests them, all open.
+    const QModelIndex format = contents->model()->index(4, 0);
+    QCOMPARE(contents->model()->rowCount(format), 5);
+    QCOMPARE(contents->model()->index(3, 0, format).data().toString(), QStringLiteral("Example"));
+    QVERIFY(contents->isExpanded(format));
     // The first topic is shown at once.
-    QTRY_VERIFY(pageOf(help)->toPlainText().startsWith(QStringLiteral("Getting started")));
+    QVERIFY(pageOf(help)->toPlainText().startsWith(QStringLiteral("Getting started")));
     QCOMPARE(contents->currentIndex().data().toString(), kTopics[0]);
 }
 
@@ -87,29 +173,50 @@ void HelpWindowTest::everyTopicShowsItsPage()
 {
     QMainWindow main;
     HelpWindow *help = HelpWindow::showFor(&main);
+    QVERIFY(QTest::qWaitForWindowExposed(help));
     QTreeView *contents = contentsOf(help);
-    QTRY_COMPARE(contents->model()->rowCount(), int(kTopics.size()));
-    for (int row = 0; row < kTopics.size(); ++row) {
+    QCOMPARE(contents->model()->rowCount(), int(kTopics.size()));
+    // A topic opens on a single click, its sub-topics on Enter.
+    for (int row = kTopics.size() - 1; row >= 0; --row) {
         const QModelIndex index = contents->model()->index(row, 0);
-        emit contents->activated(index);
+        contents->scrollTo(index);
+        QTest::mouseClick(contents->viewport(), Qt::LeftButton, {},
+                          contents->visualRect(index).center());
         const QString text = pageOf(help)->toPlainText();
         QVERIFY2(text.startsWith(kTopics[row]), qPrintable(text.left(80)));
-        QVERIFY(pageOf(help)->source().scheme() == u"qthelp");
-        // Sub-topics lead into their page.
+        QVERIFY(pageOf(help)->source().isLocalFile());
+        QVERIFY(!pageOf(help)->source().hasFragment());
         for (int sub = 0; sub < contents->model()->rowCount(index); ++sub) {
-            emit contents->activated(contents->model()->index(sub, 0, index));
+            contents->setCurrentIndex(contents->model()->index(sub, 0, index));
+            QTest::keyClick(contents, Qt::Key_Return);
             QVERIFY(pageOf(help)->source().hasFragment());
             QVERIFY(pageOf(help)->toPlainText().startsWith(kTopics[row]));
         }
     }
+    QVERIFY(help->problem().isEmpty());
+}
+
+void HelpWindowTest::theKeyboardStartsInTheContents()
+{
+    QMainWindow main;
+    main.show();
+    HelpWindow *help = HelpWindow::showFor(&main);
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    QTRY_COMPARE(QApplication::focusWidget(), contentsOf(help));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(pageOf(help)->source().fileName(), QStringLiteral("index.html"));
+    QCOMPARE(pageOf(help)->source().fragment(), QStringLiteral("sample"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), pageOf(help));
 }
 
 void HelpWindowTest::keyPageListsEveryKey()
 {
     QMainWindow main;
     HelpWindow *help = HelpWindow::showFor(&main);
-    QTRY_VERIFY(!pageOf(help)->source().isEmpty());
-    help->showPage(pageOf(help)->source().resolved(QUrl(QStringLiteral("keys.html"))));
+    help->showPage(QUrl(QStringLiteral("keys.html")));
     const QString text = pageOf(help)->toPlainText();
     QVERIFY(text.startsWith(QStringLiteral("Keys and modifiers")));
     for (const KeyEntry &key : keyCodeDropDown) {
@@ -128,7 +235,7 @@ void HelpWindowTest::linksBetweenPagesAreFollowed()
     QMainWindow main;
     HelpWindow *help = HelpWindow::showFor(&main);
     QTextBrowser *page = pageOf(help);
-    QTRY_VERIFY(page->toPlainText().startsWith(kTopics[0]));
+    QVERIFY(page->toPlainText().startsWith(kTopics[0]));
     emit page->anchorClicked(QUrl(QStringLiteral("fileformat.html#example")));
     QCOMPARE(page->source().fileName(), QStringLiteral("fileformat.html"));
     QCOMPARE(page->source().fragment(), QStringLiteral("example"));
@@ -136,18 +243,116 @@ void HelpWindowTest::linksBetweenPagesAreFollowed()
     QCOMPARE(contentsOf(help)->currentIndex().data().toString(), QStringLiteral("Example"));
 }
 
+void HelpWindowTest::escapeClosesTheHelpWindowOnly()
+{
+    QMainWindow main;
+    main.show();
+    HelpWindow *help = HelpWindow::showFor(&main);
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    // From the contents and from the page alike.
+    for (QWidget *focus :
+         {static_cast<QWidget *>(contentsOf(help)), static_cast<QWidget *>(pageOf(help))}) {
+        help->show();
+        QApplication::setActiveWindow(help);
+        focus->setFocus();
+        QTRY_VERIFY(focus->hasFocus());
+        QTest::keyClick(focus, Qt::Key_Escape);
+        QVERIFY(!help->isVisible());
+        QVERIFY(main.isVisible());
+    }
+}
+
+void HelpWindowTest::everyPageReadsInThePalette_data()
+{
+    QTest::addColumn<QColor>("base");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("alternate");
+    QTest::addColumn<bool>("changedWhileOpen");
+    QTest::newRow("light") << QColor(Qt::white) << QColor(Qt::black) << QColor(0xf7, 0xf7, 0xf7)
+                           << false;
+    QTest::newRow("dark") << QColor(0x2a, 0x2a, 0x2a) << QColor(0xe6, 0xe6, 0xe6)
+                          << QColor(0x42, 0x42, 0x42) << false;
+    QTest::newRow("dark, alternate base as light as the text")
+        << QColor(0x1e, 0x1e, 0x1e) << QColor(Qt::white) << QColor(0xd0, 0xd0, 0xd0) << false;
+    QTest::newRow("grey") << QColor(0xd4, 0xd0, 0xc8) << QColor(Qt::black)
+                          << QColor(0xe0, 0xdc, 0xd4) << false;
+    QTest::newRow("dark once the window is open")
+        << QColor(0x2a, 0x2a, 0x2a) << QColor(0xe6, 0xe6, 0xe6) << QColor(0x42, 0x42, 0x42) << true;
+}
+
+void HelpWindowTest::everyPageReadsInThePalette()
+{
+    QFETCH(QColor, base);
+    QFETCH(QColor, text);
+    QFETCH(QColor, alternate);
+    QFETCH(bool, changedWhileOpen);
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::AlternateBase, alternate);
+    const QPalette before = QApplication::palette();
+    struct Restore
+    {
+        QPalette palette;
+        ~Restore() { QApplication::setPalette(palette); }
+    } restore {before};
+
+    if (!changedWhileOpen)
+        QApplication::setPalette(palette);
+    QMainWindow main;
+    HelpWindow *help = HelpWindow::showFor(&main);
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    help->showPage(QUrl(QStringLiteral("keys.html")));
+    if (changedWhileOpen)
+        QApplication::setPalette(palette);
+    QTRY_COMPARE(pageOf(help)->palette().color(QPalette::Base), base);
+
+    // keys.html first: with the palette changed while it is shown, it is not opened again.
+    for (const QString &page : {QStringLiteral("keys.html"), QStringLiteral("index.html"),
+                                QStringLiteral("fileformat.html"), QStringLiteral("readback.html"),
+                                QStringLiteral("shortcuts.html")}) {
+        if (!changedWhileOpen || page != u"keys.html")
+            help->showPage(QUrl(page));
+        const QList<ShownText> shown = shownText(pageOf(help));
+        QVERIFY(!shown.isEmpty());
+        for (const ShownText &piece : shown) {
+            QVERIFY2(contrast(piece.colour, piece.background) >= 4.5,
+                     qPrintable(QStringLiteral("%1: \"%2\" %3 on %4")
+                                    .arg(page, piece.text.left(40), piece.colour.name(),
+                                         piece.background.name())));
+        }
+    }
+    // Where they read well, the manual keeps its own colours: blue headings, tinted table headers.
+    if (base == Qt::white) {
+        const QList<ShownText> shown = shownText(pageOf(help));
+        const auto heading = std::find_if(shown.begin(), shown.end(), [](const ShownText &t) {
+            return t.text == u"Keyboard shortcuts";
+        });
+        QVERIFY(heading != shown.end());
+        QCOMPARE(heading->colour, QColor(0x1f, 0x4e, 0x79));
+        help->showPage(QUrl(QStringLiteral("keys.html")));
+        const QList<ShownText> keys = shownText(pageOf(help));
+        const auto header = std::find_if(keys.begin(), keys.end(),
+                                         [](const ShownText &t) { return t.text == u"Column"; });
+        QVERIFY(header != keys.end());
+        QCOMPARE(header->background, QColor(0xdd, 0xe6, 0xf0));
+    }
+}
+
 void HelpWindowTest::problemsShowOneSentence_data()
 {
     QTest::addColumn<QString>("setUp");
     QTest::addColumn<QString>("reason");
     QTest::addColumn<bool>("contentsShown");
-    QTest::newRow("missing") << QString() << QStringLiteral("was not found") << false;
-    QTest::newRow("not a help file")
-        << QStringLiteral("junk") << QStringLiteral("is damaged or holds no pages") << false;
-    QTest::newRow("pages missing")
-        << QStringLiteral("alone") << QStringLiteral("were not found") << false;
-    QTest::newRow("pages damaged")
-        << QStringLiteral("damaged") << QStringLiteral("could not be read from") << true;
+    QTest::newRow("manual missing")
+        << QStringLiteral("none") << QStringLiteral("was not found") << false;
+    QTest::newRow("contents not readable")
+        << QStringLiteral("junk") << QStringLiteral("could not be read (line 1: ") << false;
+    QTest::newRow("contents list nothing")
+        << QStringLiteral("empty") << QStringLiteral("could not be read (it lists no pages)")
+        << false;
+    QTest::newRow("a page missing")
+        << QStringLiteral("page gone") << QStringLiteral("editing.html\" was not found") << true;
 }
 
 void HelpWindowTest::problemsShowOneSentence()
@@ -156,25 +361,27 @@ void HelpWindowTest::problemsShowOneSentence()
     QFETCH(QString, reason);
     QFETCH(bool, contentsShown);
     QTemporaryDir dir;
-    const QString collection = dir.filePath(HelpWindow::collectionFileName());
-    if (setUp == u"junk") {
-        QFile file(collection);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray(4096, '\x5a'));
-    } else if (setUp == u"alone" || setUp == u"damaged") {
-        QVERIFY(QFile::copy(HelpWindow::defaultCollectionFile(), collection));
-    }
-    if (setUp == u"damaged") {
-        QFile pages(dir.filePath(QStringLiteral("OstrelMacroTextMessageUtility.qch")));
-        QVERIFY(pages.open(QIODevice::WriteOnly));
-        pages.write(QByteArray(4096, '\x5a'));
+    const QString folder = dir.filePath(HelpWindow::manualFolderName());
+    if (setUp != u"none")
+        QVERIFY(copyManual(folder));
+    const QString contents = QDir(folder).filePath(HelpWindow::contentsPageName());
+    if (setUp == u"junk" || setUp == u"empty") {
+        QFile file(contents);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(setUp == u"junk" ? QByteArray(4096, '\x5a')
+                                    : QByteArray("<html><body><p>Nothing yet.</p></body></html>"));
+    } else if (setUp == u"page gone") {
+        QVERIFY(QFile::remove(QDir(folder).filePath(QStringLiteral("editing.html"))));
     }
 
     QMainWindow main;
-    auto *help = new HelpWindow(collection, &main);
+    auto *help = new HelpWindow(folder, &main);
     help->show();
     QVERIFY(QTest::qWaitForWindowExposed(help));
-    QTRY_VERIFY(!help->problem().isEmpty()); // a damaged page shows once the contents are read
+    if (setUp == u"page gone") {
+        QVERIFY(help->problem().isEmpty());
+        help->showPage(QUrl(QStringLiteral("editing.html#columns")));
+    }
     const QString problem = help->problem();
     QVERIFY2(problem.startsWith(contentsShown ? QStringLiteral("The page cannot be shown: ")
                                               : QStringLiteral("The manual cannot be shown: ")),
@@ -182,6 +389,12 @@ void HelpWindowTest::problemsShowOneSentence()
     QVERIFY2(problem.contains(reason), qPrintable(problem));
     QCOMPARE(pageOf(help)->toPlainText(), problem);
     QCOMPARE(contentsOf(help) && contentsOf(help)->isVisible(), contentsShown);
+    if (contentsShown) {
+        // The other pages are still there.
+        help->showPage(QUrl(QStringLiteral("keys.html")));
+        QVERIFY(help->problem().isEmpty());
+        QVERIFY(pageOf(help)->toPlainText().startsWith(QStringLiteral("Keys and modifiers")));
+    }
 }
 
 QTEST_MAIN(HelpWindowTest)

@@ -31,7 +31,9 @@
 #include <QTest>
 #include <QTimer>
 
+#ifdef Q_OS_UNIX
 #include <unistd.h>
+#endif
 
 using namespace OstrelMacroTextMessageUtility;
 
@@ -374,8 +376,13 @@ void MyFormTest::failedSaveTellsAndKeepsTheEarlierFile()
 {
     QFETCH(QString, target);
     QFETCH(bool, lockFolder);
+#ifdef Q_OS_UNIX
     if (lockFolder && geteuid() == 0)
         QSKIP("root writes into any folder");
+#else
+    if (lockFolder)
+        QSKIP("a folder's read-only flag does not keep Windows programs from writing into it");
+#endif
 
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("folder.txt")));

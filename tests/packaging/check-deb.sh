@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a configured and built tree and checks what it installs:
 # the program and its launcher, the tool, the documents beside the program, the desktop entry,
-# the icons and the metainfo, and the Qt runtime packages it depends on.
+# the icons and the metainfo, and the Qt runtime packages it depends on (and no more).
 # Usage: check-deb.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -32,8 +32,11 @@ expected=(
     "$app/macrofile-tool"
     "$app/OstrelMacroTextMessageUtilityReleaseNotes.rtf" # Help menu: release notes
     "$app/OstrelMacroTextMessageUtilitySample.txt"    # sample macro file, named in the manual
-    "$app/OstrelMacroTextMessageUtility.qhc"      # Help menu: help collection
-    "$app/OstrelMacroTextMessageUtility.qch"      # Help menu: help collection
+    "$app/manual/contents.html"                   # Help menu: the manual's contents
+    "$app/manual/index.html"                      # Help menu: the manual's first page
+    "$app/manual/keys.html"                       # Help menu: the generated key list
+    "$app/manual/manual.css"
+    "$app/manual/screenshots/main-window.png"
     "usr/share/applications/$id.desktop"
     "usr/share/metainfo/$id.metainfo.xml"
     "usr/share/icons/hicolor/scalable/apps/$id.svg"
@@ -49,8 +52,14 @@ done
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6help6 libqt6printsupport6 qt6-qpa-plugins libqt6sql6-sqlite; do
+for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 qt6-qpa-plugins; do
     grep -Eq "(^|, )$package( |,|\$)" <<<"$depends" || fail "Depends lacks $package"
+done
+
+for package in libqt6help6 libqt6sql6-sqlite; do
+    if grep -Eq "(^|, )$package( |,|\$)" <<<"$depends"; then
+        fail "Depends names $package, which nothing uses"
+    fi
 done
 
 # Unpacked: the entry starts the program in its folder, the links resolve, the files validate.

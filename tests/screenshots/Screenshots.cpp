@@ -1,7 +1,7 @@
 // Makes the pictures of the README, the manual and the metainfo from the program's real windows,
 // each in a fresh main window holding the sample macro file (the pictures of a warning add an entry
 // typed with a key and no content). Started by scripts/screenshots.sh
-// under Xvfb; run in the folder of the program, where the release notes, the help collection and
+// under Xvfb; run in the folder of the program, where the release notes, the manual and
 // the sample file are.
 //
 // Usage: omtmu_screenshots OUTDIR    writes every picture as OUTDIR/<name>.png
@@ -49,8 +49,6 @@ using namespace OstrelMacroTextMessageUtility;
 namespace {
 
 const QString kSampleFile = QStringLiteral("OstrelMacroTextMessageUtilitySample.txt");
-const QString kManualPages
-    = QStringLiteral("qthelp://ambrel.ostrelmacrotextmessageutility.rev01/manual/");
 constexpr int kMargin = 8;
 
 void settle(int milliseconds = 300)
@@ -289,7 +287,7 @@ QImage helpWindow()
     if (!QTest::qWaitForWindowExposed(help))
         return {};
     settle(1000);
-    help->showPage(QUrl(kManualPages + QStringLiteral("fileformat.html")));
+    help->showPage(QUrl(QStringLiteral("fileformat.html")));
     settle(1000);
     const QImage image = help->grab().toImage();
     help->close();

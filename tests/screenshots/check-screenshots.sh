@@ -37,7 +37,7 @@ done
 
 # Every picture the documents name is one the script makes.
 shown=$(grep -ohE 'screenshots/[A-Za-z0-9-]+\.png' "$source/README.md" "$source"/doc/help/*.html \
-    "$source"/doc/help/*.qhp "$source"/packaging/linux/*.metainfo.xml | sort -u)
+    "$source"/packaging/linux/*.metainfo.xml | sort -u)
 [[ -n "$shown" ]] || fail "no document shows a picture"
 for path in $shown; do
     name=$(basename "$path" .png)

@@ -10,8 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 namespace {
 
 class ReadCommand : public ScratchFolderTest
@@ -43,6 +41,20 @@ QJsonObject clearedRecord(int number)
         {QStringLiteral("shift"), false},      {QStringLiteral("gui"), false},
         {QStringLiteral("numLock"), false},    {QStringLiteral("key"), QJsonValue::Null},
         {QStringLiteral("content"), QString()}};
+}
+
+// The same bytes on every platform: lines end in LF alone, also where the system's text mode
+// would make them CR LF.
+TEST_F(ReadCommand, PrintsLinesEndingInLineFeedAlone)
+{
+    const QString file = writeFile(QStringLiteral("in.txt"), "1,00000004,a\r\n");
+    const ToolResult result = runTool({QStringLiteral("read"), file});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_TRUE(result.out.contains('\n'));
+    EXPECT_FALSE(result.out.contains('\r'));
+    const ToolResult usage = runTool({QStringLiteral("--help")});
+    EXPECT_TRUE(usage.out.startsWith("Usage:\n  macrofile-tool read FILE\n"));
+    EXPECT_FALSE(usage.out.contains('\r'));
 }
 
 TEST_F(ReadCommand, PrintsEveryRecordWithItsNineMembersInOrder)
@@ -133,7 +145,7 @@ TEST_F(ReadCommand, FileThatCannotBeReadIsAnIoErrorOnOneLine)
     // Opens fine but fails at the first read.
     if (QFile::exists(QStringLiteral("/proc/self/mem")))
         unreadable << QStringLiteral("/proc/self/mem");
-    if (::geteuid() != 0) { // root reads any file
+    if (ownerPermissionsHold()) {
         const QString locked = writeFile(QStringLiteral("locked.txt"), "1,00000004,a\r\n");
         QFile::setPermissions(locked, QFile::WriteOwner);
         unreadable << locked;

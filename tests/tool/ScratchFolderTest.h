@@ -8,6 +8,22 @@
 
 #include <gtest/gtest.h>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+// Whether taking the owner's read or write permission away keeps the test's own files from the
+// tool: not for root, who reads and writes any file, and not on Windows, where the read-only flag
+// neither hides a file nor keeps a folder from being written into.
+inline bool ownerPermissionsHold()
+{
+#ifdef Q_OS_UNIX
+    return ::geteuid() != 0;
+#else
+    return false;
+#endif
+}
+
 // A test with a scratch folder of its own for the files it hands to the tool.
 class ScratchFolderTest : public testing::Test
 {

@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 namespace {
 
 class WriteCommand : public ScratchFolderTest
@@ -105,7 +103,7 @@ TEST_F(WriteCommand, FailedWriteKeepsTheEarlierFile)
     ASSERT_TRUE(QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::ExeOwner));
     const ToolResult result = runTool({QStringLiteral("write"), doc, target});
     QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (::geteuid() != 0) { // root writes into read-only folders anyway
+    if (ownerPermissionsHold()) {
         EXPECT_EQ(result.exitCode, 1);
         EXPECT_EQ(readFile(target), QByteArray("earlier contents\r\n"));
     }

@@ -1,3 +1,4 @@
+#include "BinaryOutput.h"
 #include "Commands.h"
 #include "documentjson/DocumentJson.h"
 
@@ -165,6 +166,7 @@ bool loadDocument(const QString &path, Document &document, int &exitStatus)
 int main(int argc, char *argv[])
 {
     using namespace OstrelMacroTextMessageUtility::Tool;
+    useBinaryOutput();
     std::optional<QStringList> arguments = argumentsOf(argc, argv);
     if (!arguments)
         return kExitUsage;

@@ -1,0 +1,73 @@
+#include "ManualStyle.h"
+
+#include <QPalette>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+
+namespace OstrelMacroTextMessageUtility {
+
+namespace {
+
+constexpr qreal kReadable = 4.5;
+
+qreal luminance(const QColor &colour)
+{
+    const auto channel = [](qreal v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF())
+        + 0.0722 * channel(colour.blueF());
+}
+
+// A text colour of the sheet: kept if it reads on the page's base, else the palette's text.
+QColor textColour(const QColor &own, const QPalette &palette)
+{
+    const QColor base = palette.color(QPalette::Active, QPalette::Base);
+    return contrastRatio(own, base) >= kReadable ? own
+                                                 : palette.color(QPalette::Active, QPalette::Text);
+}
+
+// A background of the sheet (table headers, examples, notes): kept if the palette's text reads
+// on it, else the palette's alternate base, else its base.
+QColor backgroundColour(const QColor &own, const QPalette &palette)
+{
+    const QColor text = palette.color(QPalette::Active, QPalette::Text);
+    if (contrastRatio(own, text) >= kReadable)
+        return own;
+    const QColor alternate = palette.color(QPalette::Active, QPalette::AlternateBase);
+    return contrastRatio(alternate, text) >= kReadable
+        ? alternate
+        : palette.color(QPalette::Active, QPalette::Base);
+}
+
+} // namespace
+
+qreal contrastRatio(const QColor &a, const QColor &b)
+{
+    const qreal la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QByteArray manualStyleSheetFor(const QByteArray &styleSheet, const QPalette &palette)
+{
+    // Every "color:" and "background-color:" with a #rrggbb value, replaced one by one.
+    static const QRegularExpression colourRule(
+        QStringLiteral(R"((?<![-\w])(background-color|color)\s*:\s*(#[0-9A-Fa-f]{6}))"));
+    const QString sheet = QString::fromUtf8(styleSheet);
+    QString shown;
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch &rule : colourRule.globalMatch(sheet)) {
+        const QColor own(rule.captured(2));
+        const QColor colour = rule.captured(1) == u"color" ? textColour(own, palette)
+                                                           : backgroundColour(own, palette);
+        shown += QStringView(sheet).mid(done, rule.capturedStart(2) - done);
+        shown += colour.name();
+        done = rule.capturedEnd(2);
+    }
+    shown += QStringView(sheet).mid(done);
+    return shown.toUtf8();
+}
+
+} // namespace OstrelMacroTextMessageUtility

@@ -1,0 +1,401 @@
+#!/usr/bin/env bash
+# Proves the Windows package under Wine (run by scripts/windows-package.sh):
+#  1. the core, file, tool and GUI tests built as Windows programs pass (GUI tests on the offscreen
+#     platform);
+#  2. the installer installs silently for the current user: files, Start menu entry, uninstaller
+#     (which, run at the end, removes them again);
+#  3. the installed program starts on a virtual screen (Xvfb with a window manager) and is driven
+#     with real keys: Open through the Windows dialog, Set Key by Pressing with Ctrl+Shift+F5,
+#     Save As to a non-ASCII file name, Copy (text and HTML as the clipboard carries them), Export
+#     as PDF, the manual and the About window; screenshots of each go to build-windows-package/shots;
+#  4. macrofile-tool.exe prints and writes the same bytes as the Linux tool, and refuses device names.
+#
+#   windows-package-check.sh QT_PREFIX WINDOWS_BUILD STAGE INSTALLER
+#   OMTMU_WINE_DISPLAY  the X display to use (default: the first free one from :90)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+project=$PWD
+qt=$1
+build=$2
+stage=$3
+installer=$4
+out=$project/build-windows-package
+shots=$out/shots
+work=$out/check
+rm -rf "$shots" "$work"
+mkdir -p "$shots" "$work"
+
+say() { printf '== %s\n' "$*" >&2; }
+failures=()
+pass() { printf 'PASS %s\n' "$*"; }
+fail() {
+    printf 'FAIL %s\n' "$*"
+    failures+=("$*")
+}
+
+bash scripts/install-packages.sh wine64 xvfb xauth openbox xdotool x11-utils xclip imagemagick \
+    poppler-utils python3
+
+wine=$(dpkg -L wine64 | grep -m 1 '/wine64$')
+wineserver=$(dpkg -L wine64 | grep -m 1 '/wineserver64$' || true)
+# Wine turns arguments and file names into UTF-16 by the locale: UTF-8 carries every name.
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+export WINEPREFIX=$out/wineprefix WINEDEBUG=-all WINEARCH=win64
+export WINEDLLOVERRIDES="mscoree=;mshtml="
+winpath() { "$wine" winepath -w "$1" 2>/dev/null | tr -d '\r'; }
+unixpath() { "$wine" winepath -u "$1" 2>/dev/null | tr -d '\r'; }
+
+display=${OMTMU_WINE_DISPLAY:-}
+if [[ -z "$display" ]]; then
+    for n in $(seq 90 120); do
+        [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] || { display=:$n; break; }
+    done
+fi
+pids=()
+cleanup() {
+    [[ -z "$wineserver" ]] || "$wineserver" -k 2>/dev/null || true
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+}
+trap cleanup EXIT
+
+say "Setting up the Wine prefix $WINEPREFIX"
+"$wine" wineboot -i >/dev/null 2>&1 || true
+
+# --- 1. The tests as Windows programs ---
+# The test programs find Qt's and the runtime's DLLs through WINEPATH; the GUI tests find the
+# offscreen platform among Qt's plugins.
+gcc_runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
+export WINEPATH="$(winpath "$qt/bin");$(winpath "$gcc_runtime");$(winpath /usr/x86_64-w64-mingw32/lib)"
+qt_plugins=$(winpath "$qt/plugins")
+run_test() {
+    local name=$1
+    shift
+    local log=$work/$name.log
+    if [[ ! -f "$build/bin/$name.exe" ]]; then
+        fail "$name: not built (see build-windows-package/tests-build.log)"
+    elif (cd "$build/bin" && timeout 900 env "$@" >"$log" 2>&1); then
+        pass "$name ($(grep -Eo '(Totals: .*|\[  PASSED  \] [0-9]+ tests?)' "$log" | tail -n 1))"
+    else
+        fail "$name: see $log"
+        grep -E '^(FAIL!|\[  FAILED  \])' "$log" | head -n 20 || true
+    fi
+}
+say "Running the tests as Windows programs"
+for test in core_tests tool_output_tests windows_resource_tests fileio_tests tool_tests; do
+    run_test "$test" "$wine" "$test.exe" --gtest_brief=1
+done
+for test in $(sed -n 's/^    \([A-Za-z]*Test\))\{0,1\}$/gui_\1/p' tests/gui/CMakeLists.txt); do
+    run_test "$test" QT_QPA_PLATFORM=offscreen "QT_PLUGIN_PATH=$qt_plugins" "$wine" "$test.exe"
+done
+unset WINEPATH
+
+# --- 4. The tool's bytes, beside the Linux tool's ---
+say "Building the Linux tool to compare with"
+host=$out/host
+cmake -S . -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DOMTMU_WITH_TESTS=OFF \
+    -DOMTMU_WITH_BENCH=OFF >"$work/host-configure.log"
+cmake --build "$host" --target macrofile-tool >"$work/host-build.log"
+linux_tool=$host/bin/macrofile-tool
+windows_tool=$stage/macrofile-tool.exe
+sample=$stage/OstrelMacroTextMessageUtilitySample.txt
+
+cd "$work"
+"$linux_tool" read "$sample" >sample.json
+printf 'Q1\tTRUE\t\t1\t0\t\tKeyboard F7\r\nQ2\t\t\t\t\t\t\tcaf\xc3\xa9\r\n' >clipboard.txt
+# Every command, run by both tools in the same folder with the same arguments (relative names).
+commands=(
+    "read OstrelMacroTextMessageUtilitySample.txt"
+    "write sample.json written.txt"
+    "copy sample.json --grid macros --select 0,0 7,8"
+    "copy sample.json --grid textMessages --select 0,1 2,8"
+    "paste sample.json --grid macros --select 10,1 --clipboard clipboard.txt"
+    "check sample.json"
+    "--help"
+)
+cp "$sample" .
+for command in "${commands[@]}"; do
+    read -r -a args <<<"$command"
+    rm -f written.txt
+    set +e
+    "$linux_tool" "${args[@]}" >linux.out 2>/dev/null
+    linux_status=$?
+    [[ -f written.txt ]] && mv written.txt linux-written.txt
+    "$wine" "$windows_tool" "${args[@]}" >windows.out 2>/dev/null
+    windows_status=$?
+    [[ -f written.txt ]] && mv written.txt windows-written.txt
+    set -e
+    same=1
+    cmp -s linux.out windows.out || same=0
+    [[ $linux_status == "$windows_status" ]] || same=0
+    if [[ -f linux-written.txt ]]; then
+        cmp -s linux-written.txt windows-written.txt || same=0
+        rm -f linux-written.txt windows-written.txt
+    fi
+    if ((same)); then
+        pass "macrofile-tool $command: same bytes and exit status ($linux_status) on both"
+    else
+        fail "macrofile-tool $command: Windows differs (exit $windows_status, Linux $linux_status)"
+        cmp linux.out windows.out | head -n 3 || true
+    fi
+done
+# Non-ASCII names (UTF-16 on Windows) in and out, and Windows device names refused.
+name=$'Gr\xc3\xbc\xc3\x9fe-\xd0\xba\xd0\xbb\xd1\x8e\xd1\x87'
+"$wine" "$windows_tool" write sample.json "$name.txt" >/dev/null 2>&1 || true
+"$linux_tool" write sample.json linux-written.txt
+if cmp -s "$name.txt" linux-written.txt \
+    && "$wine" "$windows_tool" read "$name.txt" 2>/dev/null | cmp -s - <("$linux_tool" read "$name.txt"); then
+    pass "macrofile-tool.exe writes and reads the non-ASCII name $name.txt"
+else
+    fail "macrofile-tool.exe and the non-ASCII name $name.txt"
+fi
+for device in CON NUL.txt aux.txt 'lpt1.txt'; do
+    set +e
+    message=$("$wine" "$windows_tool" write sample.json "$device" 2>&1 >/dev/null | tr -d '\r')
+    status=$?
+    set -e
+    if ((status != 0)) && [[ "$message" == macrofile-tool:* ]]; then
+        pass "macrofile-tool.exe refuses $device: ${message#macrofile-tool: }"
+    else
+        fail "macrofile-tool.exe write to $device (exit $status): $message"
+    fi
+done
+cd "$project"
+
+# --- 2. The installer ---
+say "Installing silently: $(basename "$installer")"
+"$wine" "$installer" /S || fail "the installer exited with status $?"
+local_appdata=$("$wine" cmd /c echo %LOCALAPPDATA% 2>/dev/null | tr -d '\r')
+appdata=$("$wine" cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')
+install_dir_win="$local_appdata\\Programs\\Ostrel Macro and Text Message Utility"
+install_dir=$(unixpath "$install_dir_win")
+program_win="$install_dir_win\\OstrelMacroTextMessageUtility.exe"
+shortcut=$(unixpath "$appdata\\Microsoft\\Windows\\Start Menu\\Programs\\Ostrel Macro and Text Message Utility.lnk")
+if [[ -f "$install_dir/OstrelMacroTextMessageUtility.exe" && -f "$install_dir/Uninstall.exe" ]] \
+    && diff -rq "$stage" "$install_dir" | grep -v 'Only in .*: Uninstall.exe' | grep -q .; then
+    fail "the installed folder differs from the package: $(diff -rq "$stage" "$install_dir" | head -n 3)"
+elif [[ -f "$install_dir/OstrelMacroTextMessageUtility.exe" ]]; then
+    pass "installed into $install_dir_win"
+else
+    fail "nothing installed into $install_dir_win"
+fi
+[[ -f "$shortcut" ]] && pass "Start menu entry" || fail "no Start menu entry at $shortcut"
+key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\OstrelMacroTextMessageUtility'
+if "$wine" reg query "$key" 2>/dev/null | tr -d '\r' >"$work/uninstall-key.txt" \
+    && grep -q 'UninstallString' "$work/uninstall-key.txt"; then
+    pass "uninstaller registered under $key"
+else
+    fail "no uninstaller under $key"
+fi
+
+# --- 3. The installed program on a virtual screen ---
+say "Starting Xvfb on $display with a window manager"
+Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.2; done
+openbox >/dev/null 2>&1 &
+pids+=($!)
+sleep 2
+
+# The window whose title starts with $1 (other than window $2), waited for up to 60 s.
+window_named() {
+    local id
+    for _ in $(seq 120); do
+        id=$(xdotool search --onlyvisible --name "^$1" 2>/dev/null | grep -vx "${2:-none}" | tail -n 1 || true)
+        [[ -n "$id" ]] && { echo "$id"; return 0; }
+        sleep 0.5
+    done
+    return 1
+}
+shot() { import -window "$1" "$shots/$2.png" 2>/dev/null && pass "screenshot $2.png" || fail "screenshot $2"; }
+press() { xdotool key --delay 80 "$@"; }
+focus() { xdotool windowactivate --sync "$1" 2>/dev/null || true; xdotool windowfocus --sync "$1"; sleep 0.5; }
+
+title="Ostrel Macro and Text Message Utility Revision"
+(cd "$install_dir" && "$wine" "$program_win" >"$work/program.log" 2>&1) &
+pids+=($!)
+if main=$(window_named "$title"); then
+    pass "the installed program's main window: \"$(xdotool getwindowname "$main")\""
+else
+    fail "the installed program's main window did not appear"
+    printf '%s\n' "${failures[@]}" >"$work/failures.txt"
+    exit 1
+fi
+sleep 3
+focus "$main"
+if xprop -id "$main" _NET_WM_ICON 2>/dev/null | grep -q 'Icon ('; then
+    pass "the main window carries the program icon"
+else
+    fail "the main window shows no icon"
+fi
+shot "$main" main-window-empty
+
+# Open: the Windows dialog, starting at C:\, then the sample by its full name.
+press ctrl+o
+if dialog=$(window_named "Open"); then
+    sleep 2
+    shot "$dialog" open-dialog
+    focus "$dialog"
+    xdotool type --delay 30 "$install_dir_win\\OstrelMacroTextMessageUtilitySample.txt"
+    press Return
+    sleep 3
+    shot "$main" main-window-sample
+else
+    fail "Open showed no dialog"
+fi
+
+# Set Key by Pressing for macro 1 (selected at start) with a real Ctrl+Shift+F5.
+focus "$main"
+press ctrl+k
+if dialog=$(window_named "Set Key by Pressing"); then
+    focus "$dialog"
+    xdotool key ctrl+shift+F5
+    sleep 1
+    shot "$dialog" set-key-by-pressing
+    press Return
+    sleep 1
+    shot "$main" main-window-key-set
+else
+    fail "Set Key by Pressing showed no dialog"
+fi
+
+# Save As into a non-ASCII name; the bytes are the Linux writer's for the same document.
+python3 - "$work/sample.json" "$work/expected.json" <<'EOF'
+import json, sys
+document = json.load(open(sys.argv[1]))
+macro = document["macros"][0]
+macro.update(ctrl=True, alt=False, shift=True, gui=False, key=0x3E)  # Keyboard F5
+json.dump(document, open(sys.argv[2], "w"))
+EOF
+saved=$work/$name-saved.txt
+set +e
+"$linux_tool" check "$work/expected.json" >"$work/expected-check.txt" 2>&1
+asks=$?
+set -e
+focus "$main"
+press ctrl+s
+dialog=
+if ((asks == 3)); then
+    # Entries that would not read back bring the question first: Save Anyway (Cancel is focused).
+    if question=$(window_named "Save As"); then
+        sleep 1
+        shot "$question" save-anyway-question
+        focus "$question"
+        press shift+Tab space
+        sleep 2
+        dialog=$(window_named "Save As" "$question" || true)
+    fi
+else
+    dialog=$(window_named "Save As" || true)
+fi
+if [[ -n "$dialog" ]]; then
+    sleep 2
+    shot "$dialog" save-as-dialog
+    focus "$dialog"
+    xdotool type --delay 30 "$(winpath "$work")\\$name-saved.txt"
+    press Return
+    sleep 3
+else
+    fail "Save As showed no file dialog"
+fi
+"$linux_tool" write "$work/expected.json" "$work/expected.txt" 2>/dev/null || true
+if [[ -f "$saved" ]] && cmp -s "$saved" "$work/expected.txt"; then
+    pass "Set Key by Pressing heard Ctrl+Shift+F5 and Save As wrote the Linux writer's bytes to $name-saved.txt"
+elif [[ -f "$saved" ]]; then
+    fail "the saved file differs from the Linux writer's: $(diff <(tr -d '\r' <"$saved") <(tr -d '\r' <"$work/expected.txt") | head -n 4 | tr '\n' ' ')"
+else
+    fail "Save As wrote no $name-saved.txt"
+fi
+
+# Copy: the clipboard as other programs read it (Wine hands it to X as text and as HTML).
+focus "$main"
+press ctrl+c
+sleep 1
+text=$(xclip -selection clipboard -o -t UTF8_STRING 2>/dev/null || true)
+# "HTML Format" is the clipboard format as Windows programs read it: a header of offsets, then HTML.
+html=$(xclip -selection clipboard -o -t "HTML Format" 2>/dev/null || true)
+printf '%s' "$html" >"$work/clipboard-html-format.txt"
+[[ -n "$text" ]] && pass "Copy put text on the clipboard: \"$(head -c 60 <<<"$text")\"" \
+    || fail "Copy put no text on the clipboard"
+[[ "$html" == Version:* && "$html" == *StartFragment:* && "$html" == *"<table"* ]] \
+    && pass "Copy put an HTML table on the clipboard in Windows' HTML Format" \
+    || fail "Copy put no HTML table on the clipboard (see $work/clipboard-html-format.txt)"
+
+# Export as PDF through the File menu (clicked, then chosen by keyboard: the item above Exit).
+pdf=$work/key-card.pdf
+focus "$main"
+xdotool mousemove --window "$main" 18 10 click 1
+sleep 1
+press Up Up Return
+if dialog=$(window_named "Export as PDF"); then
+    sleep 2
+    focus "$dialog"
+    xdotool type --delay 30 "$(winpath "$pdf")"
+    press Return
+    sleep 4
+fi
+if [[ -f "$pdf" ]] && pdftotext "$pdf" - 2>/dev/null | grep -q "Key Card"; then
+    pass "Export as PDF wrote the key card"
+else
+    fail "Export as PDF wrote no key card"
+fi
+
+# The manual (F1), closed again by Escape.
+focus "$main"
+press F1
+if help=$(window_named "Ostrel Macro and Text Message Utility Help"); then
+    sleep 3
+    shot "$help" help-window
+    focus "$help"
+    press Escape
+    sleep 1
+    if xdotool search --onlyvisible --name "^Ostrel Macro and Text Message Utility Help" >/dev/null 2>&1; then
+        fail "Escape left the help window open"
+    else
+        pass "Escape closed the help window"
+    fi
+else
+    fail "F1 showed no manual"
+fi
+
+# About, from the Help menu: the menu two to the right of File, its last item.
+focus "$main"
+xdotool mousemove --window "$main" 18 10 click 1
+sleep 1
+press Right Right Up Return
+if about=$(window_named "About"); then
+    sleep 2
+    shot "$about" about
+    focus "$about"
+    press Escape
+else
+    fail "the Help menu showed no About window"
+fi
+
+focus "$main"
+press alt+F4
+sleep 2
+# A question about unsaved changes, if any, is answered "Don't save".
+if question=$(xdotool search --onlyvisible --name "^Ostrel" 2>/dev/null | grep -v "^$main\$" | head -n 1) \
+    && [[ -n "$question" ]]; then
+    focus "$question"
+    press alt+n
+fi
+
+sleep 2
+# The uninstaller takes away what the installer put there, the Start menu entry and its key.
+"$wine" "$install_dir_win\\Uninstall.exe" /S || true
+for _ in $(seq 30); do [[ -e "$install_dir" ]] || break; sleep 1; done
+if [[ ! -e "$install_dir" && ! -e "$shortcut" ]] && ! "$wine" reg query "$key" >/dev/null 2>&1; then
+    pass "the uninstaller removed the program, its Start menu entry and its key"
+else
+    fail "the uninstaller left $(ls "$install_dir" 2>/dev/null | head -n 3 | tr '\n' ' ')"
+fi
+
+echo
+if ((${#failures[@]})); then
+    echo "${#failures[@]} Windows check(s) failed:"
+    printf '  %s\n' "${failures[@]}"
+    exit 1
+fi
+echo "Every Windows check passed; screenshots in $shots"
