@@ -20,9 +20,18 @@ constexpr double kDesignFontWidth = 8.0;
 
 double fontScale(const QFont &font)
 {
-    const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
-    const double average = QFontMetricsF(font).horizontalAdvance(letters) / letters.size();
-    return std::max(1.0, average / kDesignFontWidth);
+    // Measuring the letters costs more than the rest of a grid's column set-up, and every column
+    // of both grids asks with the same font: the last answer is kept.
+    static QString measuredFont;
+    static double measuredScale = 1.0;
+    if (const QString key = font.key(); key != measuredFont) {
+        const QString letters
+            = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
+        const double average = QFontMetricsF(font).horizontalAdvance(letters) / letters.size();
+        measuredScale = std::max(1.0, average / kDesignFontWidth);
+        measuredFont = key;
+    }
+    return measuredScale;
 }
 
 int columnWidth(const QTableView &grid, int column)
