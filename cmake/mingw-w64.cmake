@@ -2,19 +2,9 @@
 # std::thread and std::mutex). Used by scripts/windows-check.sh:
 #   cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
 #         -DOMTMU_WITH_QT=OFF -DOMTMU_WITH_BENCH=OFF
-set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
-
-set(MINGW_TRIPLET x86_64-w64-mingw32)
-set(CMAKE_C_COMPILER ${MINGW_TRIPLET}-gcc-posix)
-set(CMAKE_CXX_COMPILER ${MINGW_TRIPLET}-g++-posix)
-set(CMAKE_RC_COMPILER ${MINGW_TRIPLET}-windres)
-
-set(CMAKE_FIND_ROOT_PATH /usr/${MINGW_TRIPLET})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+# The compilers and search paths are the Windows Qt build's; these programs differ in carrying
+# their runtime inside.
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64-qt.cmake)
 
 # Self-contained programs: no libstdc++, libgcc or winpthread DLLs to carry around.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")

@@ -1,25 +1,17 @@
 #include "ManualStyle.h"
 
+#include "ReadableColours.h"
+
 #include <QPalette>
 #include <QRegularExpression>
-
-#include <algorithm>
-#include <cmath>
 
 namespace OstrelMacroTextMessageUtility {
 
 namespace {
 
-constexpr qreal kReadable = 4.5;
+using ReadableColours::contrastRatio;
 
-qreal luminance(const QColor &colour)
-{
-    const auto channel = [](qreal v) {
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF())
-        + 0.0722 * channel(colour.blueF());
-}
+constexpr qreal kReadable = 4.5;
 
 // A text colour of the sheet: kept if it reads on the page's base, else the palette's text.
 QColor textColour(const QColor &own, const QPalette &palette)
@@ -43,12 +35,6 @@ QColor backgroundColour(const QColor &own, const QPalette &palette)
 }
 
 } // namespace
-
-qreal contrastRatio(const QColor &a, const QColor &b)
-{
-    const qreal la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 QByteArray manualStyleSheetFor(const QByteArray &styleSheet, const QPalette &palette)
 {

@@ -1,16 +1,12 @@
 #pragma once
 
 #include <QByteArray>
-#include <QColor>
 
 QT_BEGIN_NAMESPACE
 class QPalette;
 QT_END_NAMESPACE
 
 namespace OstrelMacroTextMessageUtility {
-
-// The contrast ratio of two colours as accessibility guidelines measure it: 1 (none) to 21.
-qreal contrastRatio(const QColor &a, const QColor &b);
 
 // The manual's style sheet as the help window shows it in `palette`: the page's own colours are
 // kept where they read well on the palette (a contrast of at least 4.5:1 with the text on them or

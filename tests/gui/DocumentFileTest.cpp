@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "ScopedVariable.h"
 #include "ScriptedDialogs.h"
 #include "TestDocuments.h"
 #include "TestFiles.h"
@@ -25,28 +26,6 @@
 using namespace OstrelMacroTextMessageUtility;
 
 namespace {
-
-class ScopedVariable
-{
-public:
-    ScopedVariable(const char *name, const QByteArray &value)
-        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
-    {
-        qputenv(name, value);
-    }
-    ~ScopedVariable()
-    {
-        if (m_had)
-            qputenv(m_name, m_old);
-        else
-            qunsetenv(m_name);
-    }
-
-private:
-    const char *m_name;
-    bool m_had;
-    QByteArray m_old;
-};
 
 // A folder holding one macro file that this user cannot write to: without write permission, or
 // (for root, who writes anywhere) a small file system mounted there read-only.

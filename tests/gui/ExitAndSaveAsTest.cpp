@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "ScopedVariable.h"
 #include "ScriptedDialogs.h"
 #include "TestFiles.h"
 
@@ -26,29 +27,6 @@ namespace {
 
 const QString kQuestion
     = QStringLiteral("Save changes to the macros and text messages before closing?");
-
-// Sets an environment variable for the life of the object.
-class ScopedVariable
-{
-public:
-    ScopedVariable(const char *name, const QByteArray &value)
-        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
-    {
-        qputenv(name, value);
-    }
-    ~ScopedVariable()
-    {
-        if (m_had)
-            qputenv(m_name, m_old);
-        else
-            qunsetenv(m_name);
-    }
-
-private:
-    const char *m_name;
-    bool m_had;
-    QByteArray m_old;
-};
 
 enum class Before {
     Nothing,
