@@ -17,14 +17,17 @@ DocumentHistory::DocumentHistory(QObject *parent) : QObject(parent), m_stack(new
     m_redo->setObjectName(QStringLiteral("redoToolStripMenuItem"));
     m_redo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    // Each item names the step it would undo or redo, and is off when there is none.
+    // Each item names the step it would undo or redo, and is off when there is none. The stack
+    // still speaks while it is destroyed after this object: the items alone are spoken to.
     const auto name = [](QAction *action, const QString &verb, const QString &step) {
         action->setText(step.isEmpty() ? verb : QStringLiteral("%1 %2").arg(verb, step));
     };
-    connect(m_stack, &QUndoStack::undoTextChanged, m_undo,
-            [this, name](const QString &step) { name(m_undo, QStringLiteral("&Undo"), step); });
-    connect(m_stack, &QUndoStack::redoTextChanged, m_redo,
-            [this, name](const QString &step) { name(m_redo, QStringLiteral("&Redo"), step); });
+    connect(
+        m_stack, &QUndoStack::undoTextChanged, m_undo,
+        [undo = m_undo, name](const QString &step) { name(undo, QStringLiteral("&Undo"), step); });
+    connect(
+        m_stack, &QUndoStack::redoTextChanged, m_redo,
+        [redo = m_redo, name](const QString &step) { name(redo, QStringLiteral("&Redo"), step); });
     connect(m_stack, &QUndoStack::canUndoChanged, m_undo, &QAction::setEnabled);
     connect(m_stack, &QUndoStack::canRedoChanged, m_redo, &QAction::setEnabled);
     m_undo->setEnabled(false);
