@@ -14,6 +14,8 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 
+#include <memory>
+
 using namespace OstrelMacroTextMessageUtility;
 
 namespace {
@@ -165,7 +167,8 @@ void ReleaseNotesFormTest::hostileFileEndsCleanly()
 void ReleaseNotesFormTest::textReadsWellOnLightAndDarkPalettes_data()
 {
     QTest::addColumn<QPalette>("palette");
-    QTest::newRow("light") << QStyleFactory::create(QStringLiteral("Fusion"))->standardPalette();
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    QTest::newRow("light") << fusion->standardPalette();
     // A dark desktop: its light control colour is a mid grey, its text white.
     QPalette dark(QColor(0x35, 0x35, 0x35));
     dark.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
