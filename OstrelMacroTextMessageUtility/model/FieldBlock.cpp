@@ -70,4 +70,16 @@ std::optional<CellRect> differingArea(const RecordTable &a, const RecordTable &b
     return area;
 }
 
+int changedFieldCount(const RecordTable &before, const RecordTable &after, CellRect area)
+{
+    int count = 0;
+    for (int row = area.topLeft.row; row <= area.bottomRight.row; ++row) {
+        for (int column = area.topLeft.column; column <= area.bottomRight.column; ++column) {
+            if (!sameAsShown(before.record(row), after.record(row), static_cast<Column>(column)))
+                ++count;
+        }
+    }
+    return count;
+}
+
 } // namespace OstrelMacroTextMessageUtility

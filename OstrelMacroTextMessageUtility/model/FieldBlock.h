@@ -33,4 +33,7 @@ bool sameAsShown(const RecordTable &table, const FieldBlock &a, const FieldBlock
 // the same values.
 std::optional<CellRect> differingArea(const RecordTable &a, const RecordTable &b);
 
+// How many fields of the area look different in the two tables (see sameAsShown).
+int changedFieldCount(const RecordTable &before, const RecordTable &after, CellRect area);
+
 } // namespace OstrelMacroTextMessageUtility

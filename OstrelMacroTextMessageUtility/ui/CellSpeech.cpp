@@ -1,6 +1,6 @@
 #include "CellSpeech.h"
 
-#include "model/KeyTable.h"
+#include "clipboard/CellCopy.h"
 
 namespace OstrelMacroTextMessageUtility::CellSpeech {
 
@@ -13,27 +13,11 @@ QString spokenValue(const RecordTable &table, int row, Column column)
     if (isFlagColumn(column))
         return record.flag(column)->value_or(false) ? QStringLiteral("checked")
                                                     : QStringLiteral("not checked");
-    QString shown;
-    switch (column) {
-    case Column::Number:
-        shown = QString::number(record.number);
-        break;
-    case Column::Label:
-        shown = QString::fromStdU16String(record.label.value_or(std::u16string()));
-        break;
-    case Column::Content:
-        shown = QString::fromStdU16String(record.content.value_or(std::u16string()));
-        break;
-    case Column::Key:
-        if (record.key)
-            shown = QString::fromStdU16String(keyDisplayText(*record.key));
-        if (shown.isEmpty())
-            return QStringLiteral("no key");
-        return shown;
-    default:
-        break;
-    }
-    return shown.isEmpty() ? QStringLiteral("empty") : shown;
+    // What the cell shows is what Copy takes from it.
+    const QString shown = QString::fromStdU16String(cellClipboardText(record, column));
+    if (shown.isEmpty())
+        return column == Column::Key ? QStringLiteral("no key") : QStringLiteral("empty");
+    return shown;
 }
 
 } // namespace

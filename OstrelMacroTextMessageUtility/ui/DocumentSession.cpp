@@ -17,23 +17,6 @@
 
 namespace OstrelMacroTextMessageUtility {
 
-namespace {
-
-// How many cells of the block look different in the two tables.
-int changedCellCount(const RecordTable &before, const RecordTable &after, CellRect area)
-{
-    int count = 0;
-    for (int row = area.topLeft.row; row <= area.bottomRight.row; ++row) {
-        for (int column = area.topLeft.column; column <= area.bottomRight.column; ++column) {
-            if (!sameAsShown(before.record(row), after.record(row), static_cast<Column>(column)))
-                ++count;
-        }
-    }
-    return count;
-}
-
-} // namespace
-
 DocumentSession::DocumentSession(QObject *parent)
     : QObject(parent), m_macros(new RecordTableModel(m_document.macrosDataTable, this)),
       m_textMessages(new RecordTableModel(m_document.textMessagesDataTable, this)),
@@ -119,7 +102,7 @@ DocumentSession::PasteOutcome DocumentSession::paste(TableId table, const std::v
     RecordTable pasted = target->table();
     PasteOutcome outcome {pasteCells(pasted, cells, text), 0};
     if (const std::optional<CellRect> written = outcome.result.written) {
-        outcome.changedCells = changedCellCount(target->table(), pasted, *written);
+        outcome.changedCells = changedFieldCount(target->table(), pasted, *written);
         m_history->push(std::make_unique<FieldBlockCommand>(
             *target, takeFields(target->table(), *written), takeFields(pasted, *written),
             QStringLiteral("Paste")));

@@ -59,7 +59,7 @@ void WindowSizeTest::mainWindowFitsAndShowsItsStatusBar()
     QVERIFY(status->isVisible());
     const QRect shown(status->mapTo(m_form.get(), QPoint(0, 0)), status->size());
     QVERIFY(m_form->rect().contains(shown));
-    // The scrolled content is the part that gives way.
+    // Where the screen is small, the scrolled content shrinks and the status bar stays.
     QVERIFY(m_form->centralWidget()->isVisible());
     closeWindow();
 }
