@@ -6,6 +6,7 @@
 #include "RecordTableModel.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -43,6 +44,19 @@ bool GridItemDelegate::eventFilter(QObject *editor, QEvent *event)
             emit commitData(line);
             emit closeEditor(line, QAbstractItemDelegate::NoHint);
             emit editEnded(modifiers == Qt::ShiftModifier);
+            return true;
+        }
+        // Ctrl+Tab leaves the grid from an open editor as it does from a cell: the typing is
+        // stored, then the grid hears the key.
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+            && modifiers.testFlag(Qt::ControlModifier)) {
+            QWidget *view = line->parentWidget() ? line->parentWidget()->parentWidget() : nullptr;
+            emit commitData(line);
+            emit closeEditor(line, QAbstractItemDelegate::NoHint);
+            if (view) {
+                QKeyEvent again(QEvent::KeyPress, key->key(), key->modifiers());
+                QCoreApplication::sendEvent(view, &again);
+            }
             return true;
         }
     }

@@ -44,7 +44,7 @@ private slots:
     void pasteSelectsTheBlockItWroteAndCountsTheChangedCells();
 };
 
-enum class FocusMove { CtrlTab, Tab, ShiftCtrlTab, Click, NextProblem, Undo };
+enum class FocusMove { CtrlTab, CtrlTabFromEditor, Tab, ShiftCtrlTab, Click, NextProblem, Undo };
 Q_DECLARE_METATYPE(FocusMove)
 
 void GridFocusTest::init()
@@ -59,6 +59,8 @@ void GridFocusTest::pasteLandsInTheGridTheFocusMovedTo_data()
     QTest::addColumn<FocusMove>("move");
     QTest::addColumn<TableId>("into");
     QTest::newRow("Ctrl+Tab") << FocusMove::CtrlTab << TableId::TextMessages;
+    QTest::newRow("Ctrl+Tab from an open editor")
+        << FocusMove::CtrlTabFromEditor << TableId::TextMessages;
     QTest::newRow("Tab from the last cell") << FocusMove::Tab << TableId::TextMessages;
     QTest::newRow("Ctrl+Shift+Tab back") << FocusMove::ShiftCtrlTab << TableId::Macros;
     QTest::newRow("click") << FocusMove::Click << TableId::TextMessages;
@@ -79,6 +81,13 @@ void GridFocusTest::pasteLandsInTheGridTheFocusMovedTo()
     switch (move) {
     case FocusMove::CtrlTab:
         QTest::keyClick(macros, Qt::Key_Tab, Qt::ControlModifier);
+        break;
+    case FocusMove::CtrlTabFromEditor:
+        // The typing is stored, and the keyboard leaves the grid.
+        QTest::keyClick(macros, Qt::Key_C);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Q"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(m_form->document().macrosDataTable.record(3).label, u"cQ");
         break;
     case FocusMove::Tab:
         macros->setCurrentIndex(macros->model()->index(49, int(Column::Content)));
