@@ -84,8 +84,12 @@ say "Running the tests as Windows programs"
 for test in core_tests tool_output_tests windows_resource_tests fileio_tests tool_tests; do
     run_test "$test" "$wine" "$test.exe" --gtest_brief=1
 done
+# The offscreen screen of the Linux run, a 1920 x 1080 desktop (a relative name: the platform's
+# arguments are split at colons, so "Z:\..." cannot be given).
+cp tests/gui/screens/desktop.json "$build/bin/offscreen-desktop.json"
 for test in $(sed -n 's/^    \([A-Za-z]*Test\))\{0,1\}$/gui_\1/p' tests/gui/CMakeLists.txt); do
-    run_test "$test" QT_QPA_PLATFORM=offscreen "QT_PLUGIN_PATH=$qt_plugins" "$wine" "$test.exe"
+    run_test "$test" QT_QPA_PLATFORM=offscreen:configfile=offscreen-desktop.json \
+        "QT_PLUGIN_PATH=$qt_plugins" "$wine" "$test.exe"
 done
 unset WINEPATH
 
@@ -231,18 +235,22 @@ fi
 shot "$main" main-window-empty
 
 # Open: the Windows dialog, starting at C:\, then the sample by its full name.
-press ctrl+o
-if dialog=$(window_named "Open"); then
-    sleep 2
-    shot "$dialog" open-dialog
-    focus "$dialog"
-    xdotool type --delay 30 "$install_dir_win\\OstrelMacroTextMessageUtilitySample.txt"
-    press Return
-    sleep 3
-    shot "$main" main-window-sample
-else
-    fail "Open showed no dialog"
-fi
+open_sample() {
+    focus "$1"
+    press ctrl+o
+    if dialog=$(window_named "Open"); then
+        sleep 2
+        shot "$dialog" "open-dialog$2"
+        focus "$dialog"
+        xdotool type --delay 30 "$install_dir_win\\OstrelMacroTextMessageUtilitySample.txt"
+        press Return
+        sleep 3
+        shot "$1" "main-window-sample$2"
+    else
+        fail "Open showed no dialog"
+    fi
+}
+open_sample "$main" ""
 
 # Set Key by Pressing for macro 1 (selected at start) with a real Ctrl+Shift+F5.
 focus "$main"
@@ -273,30 +281,33 @@ set +e
 asks=$?
 set -e
 focus "$main"
-press ctrl+s
-dialog=
-if ((asks == 3)); then
-    # Entries that would not read back bring the question first: Save Anyway (Cancel is focused).
-    if question=$(window_named "Save As"); then
-        sleep 1
-        shot "$question" save-anyway-question
-        focus "$question"
-        press shift+Tab space
-        sleep 2
-        dialog=$(window_named "Save As" "$question" || true)
+# Ctrl+S up to the file dialog, whose window id is left in $dialog; the entries that would not
+# read back bring the question first, answered Save Anyway (Cancel is focused).
+open_save_as() {
+    dialog=
+    press ctrl+s
+    if ((asks == 3)); then
+        if question=$(window_named "Save As"); then
+            sleep 1
+            shot "$question" "save-anyway-question$1"
+            focus "$question"
+            press shift+Tab space
+            sleep 2
+            dialog=$(window_named "Save As" "$question" || true)
+        fi
+    else
+        dialog=$(window_named "Save As" || true)
     fi
-else
-    dialog=$(window_named "Save As" || true)
-fi
-if [[ -n "$dialog" ]]; then
+    [[ -n "$dialog" ]] || fail "Save As showed no file dialog"
+    [[ -n "$dialog" ]]
+}
+if open_save_as ""; then
     sleep 2
     shot "$dialog" save-as-dialog
     focus "$dialog"
     xdotool type --delay 30 "$(winpath "$work")\\$name-saved.txt"
     press Return
     sleep 3
-else
-    fail "Save As showed no file dialog"
 fi
 "$linux_tool" write "$work/expected.json" "$work/expected.txt" 2>/dev/null || true
 if [[ -f "$saved" ]] && cmp -s "$saved" "$work/expected.txt"; then
@@ -305,6 +316,26 @@ elif [[ -f "$saved" ]]; then
     fail "the saved file differs from the Linux writer's: $(diff <(tr -d '\r' <"$saved") <(tr -d '\r' <"$work/expected.txt") | head -n 4 | tr '\n' ' ')"
 else
     fail "Save As wrote no $name-saved.txt"
+fi
+
+# A Windows device name typed into the Save As dialog is refused with a message, and no device
+# is written to.
+focus "$main"
+if open_save_as "-again"; then
+    sleep 2
+    focus "$dialog"
+    xdotool type --delay 30 "$(winpath "$work")\\NUL.txt"
+    press Return
+    sleep 3
+    if refusal=$(window_named "Save As" "$dialog"); then
+        shot "$refusal" device-name-refused
+        pass "Save As to NUL.txt was refused with a message"
+        focus "$refusal"
+        press Return
+        sleep 1
+    else
+        fail "Save As to NUL.txt showed no message"
+    fi
 fi
 
 # Copy: the clipboard as other programs read it (Wine hands it to X as text and as HTML).
@@ -321,12 +352,10 @@ printf '%s' "$html" >"$work/clipboard-html-format.txt"
     && pass "Copy put an HTML table on the clipboard in Windows' HTML Format" \
     || fail "Copy put no HTML table on the clipboard (see $work/clipboard-html-format.txt)"
 
-# Export as PDF through the File menu (clicked, then chosen by keyboard: the item above Exit).
+# Export as PDF through the File menu, by its access keys.
 pdf=$work/key-card.pdf
 focus "$main"
-xdotool mousemove --window "$main" 18 10 click 1
-sleep 1
-press Up Up Return
+press alt+f e
 if dialog=$(window_named "Export as PDF"); then
     sleep 2
     focus "$dialog"
@@ -358,11 +387,19 @@ else
     fail "F1 showed no manual"
 fi
 
-# About, from the Help menu: the menu two to the right of File, its last item.
+# The release notes and About, from the Help menu by its access keys.
 focus "$main"
-xdotool mousemove --window "$main" 18 10 click 1
-sleep 1
-press Right Right Up Return
+press alt+h r
+if notes=$(window_named "Release Notes"); then
+    sleep 2
+    shot "$notes" release-notes
+    focus "$notes"
+    press Escape
+else
+    fail "the Help menu showed no release notes"
+fi
+focus "$main"
+press alt+h a
 if about=$(window_named "About"); then
     sleep 2
     shot "$about" about
@@ -372,17 +409,58 @@ else
     fail "the Help menu showed no About window"
 fi
 
+# Everything was saved: Alt+F4 closes the program without a question.
 focus "$main"
 press alt+F4
-sleep 2
-# A question about unsaved changes, if any, is answered "Don't save".
-if question=$(xdotool search --onlyvisible --name "^Ostrel" 2>/dev/null | grep -v "^$main\$" | head -n 1) \
-    && [[ -n "$question" ]]; then
-    focus "$question"
-    press alt+n
+sleep 3
+if xdotool search --onlyvisible --name "^Ostrel" >/dev/null 2>&1; then
+    shot "$(xdotool search --onlyvisible --name "^Ostrel" | tail -n 1)" exit-question
+    fail "Alt+F4 after Save As left a window open (see exit-question.png)"
+    "$wineserver" -k 2>/dev/null || true
+else
+    pass "Alt+F4 closed the saved document without a question"
 fi
 
-sleep 2
+# --- The program in a dark Windows palette (the system colours of a dark contrast theme) ---
+# Qt takes the palette from the system colours; the grids, the read-back marks and the manual
+# must stay readable in them.
+"$wine" reg export 'HKCU\Control Panel\Colors' "$work/colors.reg" /y >/dev/null 2>&1 || true
+dark_colors=(Window "32 32 32" WindowText "240 240 240" ButtonFace "45 45 45"
+    ButtonText "240 240 240" ButtonHilight "80 80 80" ButtonLight "64 64 64"
+    ButtonShadow "20 20 20" ButtonDkShadow "10 10 10" Highlight "26 115 200"
+    HighlightText "255 255 255" GrayText "150 150 150" Menu "45 45 45" MenuText "240 240 240"
+    InfoWindow "60 60 60" InfoText "240 240 240" AppWorkSpace "32 32 32" Hilight "26 115 200"
+    HilightText "255 255 255" Background "0 0 0")
+for ((i = 0; i < ${#dark_colors[@]}; i += 2)); do
+    "$wine" reg add 'HKCU\Control Panel\Colors' /v "${dark_colors[i]}" /t REG_SZ \
+        /d "${dark_colors[i + 1]}" /f >/dev/null 2>&1
+done
+"$wineserver" -k 2>/dev/null || true
+(cd "$install_dir" && "$wine" "$program_win" >"$work/program-dark.log" 2>&1) &
+pids+=($!)
+if dark=$(window_named "$title"); then
+    sleep 3
+    open_sample "$dark" "-dark"
+    brightness=$(convert "$shots/main-window-sample-dark.png" -colorspace Gray -format '%[fx:mean]' info: 2>/dev/null || echo 1)
+    if awk -v b="$brightness" 'BEGIN { exit !(b < 0.4) }'; then
+        pass "the main window follows a dark Windows palette (mean brightness $brightness)"
+    else
+        fail "the main window stays light in a dark Windows palette (mean brightness $brightness)"
+    fi
+    focus "$dark"
+    press F1
+    if help=$(window_named "Ostrel Macro and Text Message Utility Help"); then
+        sleep 3
+        shot "$help" help-window-dark
+    fi
+else
+    fail "the program did not start in a dark Windows palette"
+fi
+"$wineserver" -k 2>/dev/null || true
+sleep 1
+"$wine" reg delete 'HKCU\Control Panel\Colors' /f >/dev/null 2>&1 || true
+[[ -f "$work/colors.reg" ]] && "$wine" reg import "$work/colors.reg" >/dev/null 2>&1 || true
+
 # The uninstaller takes away what the installer put there, the Start menu entry and its key.
 "$wine" "$install_dir_win\\Uninstall.exe" /S || true
 for _ in $(seq 30); do [[ -e "$install_dir" ]] || break; sleep 1; done

@@ -10,7 +10,6 @@
 # Takes about an hour on 2 cores and about 3 GB of disk while it builds (about 150 MB after).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-project=$PWD
 
 say() { printf '== %s\n' "$*" >&2; }
 
@@ -66,6 +65,18 @@ fi
 work=$cache/work-$key
 mkdir -p "$work"
 
+# The toolchain file lives beside the build, not in this checkout: the installed Qt's own
+# toolchain file chains to it, so the Qt keeps working when the checkout moves or goes.
+toolchain=$cache/mingw-w64-qt-$key.cmake
+cp cmake/mingw-w64-qt.cmake "$toolchain"
+# A build folder left by an interrupted run from elsewhere is started again.
+if [[ -f "$work/build/CMakeCache.txt" ]] && ! grep -qxF "CMAKE_TOOLCHAIN_FILE:FILEPATH=$toolchain" \
+    "$work/build/CMakeCache.txt" && ! grep -qxF "CMAKE_TOOLCHAIN_FILE:UNINITIALIZED=$toolchain" \
+    "$work/build/CMakeCache.txt"; then
+    say "Removing a build folder configured with another toolchain file"
+    rm -rf "$work/build"
+fi
+
 # Debian's source package, through a private apt set-up: the machine's own sources and lists
 # stay as they are.
 source_dir=$(find "$work/source" -maxdepth 1 -type d -name 'qt6-base-*' 2>/dev/null | head -n 1 || true)
@@ -100,7 +111,7 @@ say "Source: $source_dir"
 
 say "Configuring Qt for 64-bit Windows (build folder $work/build)"
 cmake -S "$source_dir" -B "$work/build" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$project/cmake/mingw-w64-qt.cmake" \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_INSTALL_PREFIX="$prefix" "${options[@]}" >"$work/configure.log"
 grep -E '^(Qt Gui|Qt Widgets|Qt PrintSupport|Qt Testlib|  OpenGL|Qt Network|Qt Sql)' \
     "$work/configure.log" >&2 || true
