@@ -214,6 +214,14 @@ window_named() {
 shot() { import -window "$1" "$shots/$2.png" 2>/dev/null && pass "screenshot $2.png" || fail "screenshot $2"; }
 press() { xdotool key --delay 80 "$@"; }
 focus() { xdotool windowactivate --sync "$1" 2>/dev/null || true; xdotool windowfocus --sync "$1"; sleep 0.5; }
+# Puts a file name into the focused file dialog's name field, replacing what it proposes. The name
+# travels through the clipboard: xdotool types characters outside the keyboard map by remapping a
+# key for each, which Wine does not always see in time (it dropped "ß" and "ü").
+enter_name() {
+    printf '%s' "$1" | xclip -selection clipboard -i >/dev/null 2>&1
+    sleep 0.3
+    press End shift+Home ctrl+v
+}
 
 title="Ostrel Macro and Text Message Utility Revision"
 (cd "$install_dir" && "$wine" "$program_win" >"$work/program.log" 2>&1) &
@@ -242,7 +250,7 @@ open_sample() {
         sleep 2
         shot "$dialog" "open-dialog$2"
         focus "$dialog"
-        xdotool type --delay 30 "$install_dir_win\\OstrelMacroTextMessageUtilitySample.txt"
+        enter_name "$install_dir_win\\OstrelMacroTextMessageUtilitySample.txt"
         press Return
         sleep 3
         shot "$1" "main-window-sample$2"
@@ -305,7 +313,7 @@ if open_save_as ""; then
     sleep 2
     shot "$dialog" save-as-dialog
     focus "$dialog"
-    xdotool type --delay 30 "$(winpath "$work")\\$name-saved.txt"
+    enter_name "$(winpath "$work")\\$name-saved.txt"
     press Return
     sleep 3
 fi
@@ -324,18 +332,29 @@ focus "$main"
 if open_save_as "-again"; then
     sleep 2
     focus "$dialog"
-    xdotool type --delay 30 "$(winpath "$work")\\NUL.txt"
+    enter_name "$(winpath "$work")\\NUL.txt"
     press Return
-    sleep 3
-    if refusal=$(window_named "Save As" "$dialog"); then
-        shot "$refusal" device-name-refused
-        pass "Save As to NUL.txt was refused with a message"
-        focus "$refusal"
+    sleep 2
+    # The dialog may first ask whether to replace the existing "file" (Yes); then the program
+    # answers. Ctrl+C copies a message box's text, which tells the two apart.
+    refused=0
+    for _ in 1 2; do
+        box=$(window_named "Save As" "$dialog") || break
+        focus "$box"
+        press ctrl+c
+        sleep 0.5
+        if xclip -selection clipboard -o 2>/dev/null | grep -q 'keeps this name for a device'; then
+            shot "$box" device-name-refused
+            refused=1
+            press Return
+            break
+        fi
         press Return
-        sleep 1
-    else
-        fail "Save As to NUL.txt showed no message"
-    fi
+        sleep 2
+    done
+    ((refused)) && pass "Save As to NUL.txt was refused with the program's message" \
+        || fail "Save As to NUL.txt showed no refusal"
+    if [[ -e "$work/NUL.txt" ]]; then fail "Save As wrote a file named NUL.txt"; fi
 fi
 
 # Copy: the clipboard as other programs read it (Wine hands it to X as text and as HTML).
@@ -359,7 +378,7 @@ press alt+f e
 if dialog=$(window_named "Export as PDF"); then
     sleep 2
     focus "$dialog"
-    xdotool type --delay 30 "$(winpath "$pdf")"
+    enter_name "$(winpath "$pdf")"
     press Return
     sleep 4
 fi
@@ -387,14 +406,15 @@ else
     fail "F1 showed no manual"
 fi
 
-# The release notes and About, from the Help menu by its access keys.
+# The release notes and About, from the Help menu by its access keys; Enter presses their
+# focused Close button.
 focus "$main"
 press alt+h r
 if notes=$(window_named "Release Notes"); then
     sleep 2
     shot "$notes" release-notes
     focus "$notes"
-    press Escape
+    press Return
 else
     fail "the Help menu showed no release notes"
 fi
@@ -404,7 +424,7 @@ if about=$(window_named "About"); then
     sleep 2
     shot "$about" about
     focus "$about"
-    press Escape
+    press Return
 else
     fail "the Help menu showed no About window"
 fi
@@ -422,15 +442,17 @@ else
 fi
 
 # --- The program in a dark Windows palette (the system colours of a dark contrast theme) ---
-# Qt takes the palette from the system colours; the grids, the read-back marks and the manual
-# must stay readable in them.
+# Qt takes the palette from the system colours; the grids, the links and the manual must stay
+# readable in them. A contrast theme turns the visual styles off, which Wine's theme switch does.
+theme_key='HKCU\Software\Microsoft\Windows\CurrentVersion\ThemeManager'
 "$wine" reg export 'HKCU\Control Panel\Colors' "$work/colors.reg" /y >/dev/null 2>&1 || true
+"$wine" reg add "$theme_key" /v ThemeActive /t REG_SZ /d 0 /f >/dev/null 2>&1
 dark_colors=(Window "32 32 32" WindowText "240 240 240" ButtonFace "45 45 45"
     ButtonText "240 240 240" ButtonHilight "80 80 80" ButtonLight "64 64 64"
-    ButtonShadow "20 20 20" ButtonDkShadow "10 10 10" Highlight "26 115 200"
-    HighlightText "255 255 255" GrayText "150 150 150" Menu "45 45 45" MenuText "240 240 240"
-    InfoWindow "60 60 60" InfoText "240 240 240" AppWorkSpace "32 32 32" Hilight "26 115 200"
-    HilightText "255 255 255" Background "0 0 0")
+    ButtonShadow "20 20 20" ButtonDkShadow "10 10 10" Hilight "26 115 200"
+    HilightText "255 255 255" GrayText "150 150 150" Menu "45 45 45" MenuBar "45 45 45"
+    MenuText "240 240 240" MenuHilight "26 115 200" InfoWindow "60 60 60" InfoText "240 240 240"
+    AppWorkSpace "32 32 32" Scrollbar "45 45 45" Background "0 0 0")
 for ((i = 0; i < ${#dark_colors[@]}; i += 2)); do
     "$wine" reg add 'HKCU\Control Panel\Colors' /v "${dark_colors[i]}" /t REG_SZ \
         /d "${dark_colors[i + 1]}" /f >/dev/null 2>&1
@@ -441,6 +463,12 @@ pids+=($!)
 if dark=$(window_named "$title"); then
     sleep 3
     open_sample "$dark" "-dark"
+    # "CQ" typed into macro 1's Label (the current cell) would not read back: the cell is marked
+    # and the status bar shows its link.
+    focus "$dark"
+    press shift+c shift+q Return
+    sleep 2
+    shot "$dark" main-window-dark-marked
     brightness=$(convert "$shots/main-window-sample-dark.png" -colorspace Gray -format '%[fx:mean]' info: 2>/dev/null || echo 1)
     if awk -v b="$brightness" 'BEGIN { exit !(b < 0.4) }'; then
         pass "the main window follows a dark Windows palette (mean brightness $brightness)"
@@ -460,6 +488,7 @@ fi
 sleep 1
 "$wine" reg delete 'HKCU\Control Panel\Colors' /f >/dev/null 2>&1 || true
 [[ -f "$work/colors.reg" ]] && "$wine" reg import "$work/colors.reg" >/dev/null 2>&1 || true
+"$wine" reg add "$theme_key" /v ThemeActive /t REG_SZ /d 1 /f >/dev/null 2>&1
 
 # The uninstaller takes away what the installer put there, the Start menu entry and its key.
 "$wine" "$install_dir_win\\Uninstall.exe" /S || true

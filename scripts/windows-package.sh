@@ -156,7 +156,7 @@ if ((check)); then
     # The tests as Windows programs; one that does not build is reported by the check, which runs
     # all the others.
     say "Building the tests as Windows programs"
-    cmake --build "$build" -j "$jobs" -k 0 >"$out/tests-build.log" 2>&1 \
+    cmake --build "$build" -j "$jobs" -- -k 0 >"$out/tests-build.log" 2>&1 \
         || grep -E '^FAILED: ' "$out/tests-build.log" >&2 || true
     bash scripts/windows-package-check.sh "$qt" "$build" "$stage" "$installer"
 fi

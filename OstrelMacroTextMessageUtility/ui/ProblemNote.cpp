@@ -1,4 +1,5 @@
 #include "ProblemNote.h"
+#include "ReadableColours.h"
 
 #include "macrofile/ReadBackCheck.h"
 
@@ -14,8 +15,14 @@ ProblemNote::ProblemNote(QWidget *parent) : QPushButton(parent)
     QFont underlined = font();
     underlined.setUnderline(true);
     setFont(underlined);
+    // Shown in the link colour, kept readable on the status bar it sits on (a button's own
+    // palette may be the theme's button palette instead).
+    const QPalette around = parent ? parent->palette() : palette();
     QPalette link = palette();
-    link.setColor(QPalette::ButtonText, link.color(QPalette::Link));
+    link.setColor(QPalette::ButtonText,
+                  ReadableColours::readableOn(around.color(QPalette::Link),
+                                              around.color(QPalette::Window),
+                                              around.color(QPalette::WindowText)));
     setPalette(link);
     hide();
 }

@@ -37,4 +37,19 @@ QColor readableBackground(const QPalette &palette, const QColor &preferred)
     return palette.color(QPalette::Base);
 }
 
+QColor readableOn(const QColor &preferred, const QColor &background, const QColor &fallback)
+{
+    constexpr int kSteps = 10;
+    for (int step = 0; step < kSteps; ++step) {
+        const double t = double(step) / kSteps;
+        const auto blend = [t](double own, double other) { return own + (other - own) * t; };
+        const QColor colour = QColor::fromRgbF(float(blend(preferred.redF(), fallback.redF())),
+                                               float(blend(preferred.greenF(), fallback.greenF())),
+                                               float(blend(preferred.blueF(), fallback.blueF())));
+        if (contrastRatio(colour, background) >= kReadable)
+            return colour;
+    }
+    return fallback;
+}
+
 } // namespace OstrelMacroTextMessageUtility::ReadableColours

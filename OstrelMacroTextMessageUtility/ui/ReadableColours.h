@@ -14,4 +14,10 @@ double contrastRatio(const QColor &a, const QColor &b);
 // on it, else the palette's Base, which every palette pairs with its Text.
 QColor readableBackground(const QPalette &palette, const QColor &preferred);
 
+// A text colour on `background`: `preferred` where it reads there, else `preferred` blended towards
+// `fallback` (a text colour the palette pairs with that background) just far enough to read. Links
+// keep a trace of their colour where a palette's own link colour is lost on its background, as
+// Windows' blue is on a dark contrast theme.
+QColor readableOn(const QColor &preferred, const QColor &background, const QColor &fallback);
+
 } // namespace OstrelMacroTextMessageUtility::ReadableColours

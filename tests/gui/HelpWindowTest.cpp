@@ -57,8 +57,8 @@ qreal contrast(const QColor &a, const QColor &b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// Every piece of text on the shown page that is not a link, with its colour and the colour
-// under it: its own background, its paragraph's, its table cell's, else the page's base.
+// Every piece of text on the shown page, links included, with its colour and the colour under
+// it: its own background, its paragraph's, its table cell's, else the page's base.
 struct ShownText
 {
     QString text;
@@ -70,6 +70,7 @@ QList<ShownText> shownText(QTextBrowser *page)
 {
     const QColor base = page->palette().color(QPalette::Base);
     const QColor text = page->palette().color(QPalette::Text);
+    const QColor link = page->palette().color(QPalette::Link);
     QList<ShownText> shown;
     QTextDocument *document = page->document();
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
@@ -85,11 +86,11 @@ QList<ShownText> shownText(QTextBrowser *page)
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             const QTextCharFormat format = fragment.charFormat();
-            if (fragment.text().trimmed().isEmpty() || !format.anchorHref().isEmpty()
-                || format.isImageFormat())
+            if (fragment.text().trimmed().isEmpty() || format.isImageFormat())
                 continue;
+            const QColor own = format.anchorHref().isEmpty() ? text : link;
             const QColor colour
-                = format.foreground().style() != Qt::NoBrush ? format.foreground().color() : text;
+                = format.foreground().style() != Qt::NoBrush ? format.foreground().color() : own;
             const QColor background
                 = format.background().style() != Qt::NoBrush ? format.background().color() : under;
             shown.append({fragment.text(), colour, background});
@@ -290,6 +291,8 @@ void HelpWindowTest::everyPageReadsInThePalette()
     palette.setColor(QPalette::Base, base);
     palette.setColor(QPalette::Text, text);
     palette.setColor(QPalette::AlternateBase, alternate);
+    // Windows gives every palette, a dark contrast theme's too, a pure blue for links.
+    palette.setColor(QPalette::Link, QColor(Qt::blue));
     const QPalette before = QApplication::palette();
     struct Restore
     {

@@ -191,8 +191,10 @@ void KeyCardTest::aFullDocumentFitsThePageWidth()
             for (Column c : Testing::kFlagColumns)
                 table.setFlag(position, c, true);
             table.setKey(position, 0x64);
-            std::u16string content
-                = u"#" + QString::number(table.fileNumber(position)).toStdU16String() + u":";
+            // Appended piece by piece: GCC 12 at -O3 warns falsely about u"#" + string.
+            std::u16string content = u"#";
+            content += QString::number(table.fileNumber(position)).toStdU16String();
+            content += u':';
             content.resize(kContentLimit, u'W');
             table.setContent(position, content);
         }

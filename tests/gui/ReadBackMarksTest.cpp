@@ -117,6 +117,8 @@ private slots:
     void tintKeepsTheTextReadable_data();
     void tintKeepsTheTextReadable();
     void statusNoteCountsTheEntriesAndStaysBesideMessages();
+    void statusNoteReadsInThePalette_data();
+    void statusNoteReadsInThePalette();
     void nextProblemVisitsEntriesAcrossBothGridsAndWraps_data();
     void nextProblemVisitsEntriesAcrossBothGridsAndWraps();
     void nextProblemWithNothingMarkedSaysSo();
@@ -295,6 +297,47 @@ void ReadBackMarksTest::tintKeepsTheTextReadable()
     // The marked cell stands out within its row.
     QVERIFY2(toldApart(tint, rowTint, 1.1),
              qPrintable(tint.name() + QLatin1Char(' ') + rowTint.name()));
+}
+
+void ReadBackMarksTest::statusNoteReadsInThePalette_data()
+{
+    QTest::addColumn<QColor>("window");
+    QTest::addColumn<QColor>("windowText");
+    QTest::addColumn<QColor>("link");
+    QTest::addColumn<bool>("ownLinkColour");
+    QTest::newRow("light, Windows' blue") << QColor(0xf0, 0xf0, 0xf0) << QColor(Qt::black)
+                                         << QColor(Qt::blue) << true;
+    // A dark contrast theme on Windows still gives links pure blue.
+    QTest::newRow("dark, Windows' blue") << QColor(0x2d, 0x2d, 0x2d) << QColor(0xf0, 0xf0, 0xf0)
+                                        << QColor(Qt::blue) << false;
+    QTest::newRow("dark, a light link colour") << QColor(0x2d, 0x2d, 0x2d)
+                                              << QColor(0xf0, 0xf0, 0xf0)
+                                              << QColor(0x8a, 0xb4, 0xf8) << true;
+}
+
+void ReadBackMarksTest::statusNoteReadsInThePalette()
+{
+    QFETCH(QColor, window);
+    QFETCH(QColor, windowText);
+    QFETCH(QColor, link);
+    QFETCH(bool, ownLinkColour);
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::WindowText, windowText);
+    palette.setColor(QPalette::Link, link);
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(palette);
+    QTRY_COMPARE(m_form->statusBar()->palette().color(QPalette::Window), window);
+    // The note is made on first use, in the palette of the moment.
+    apply({macro(3, Column::Label, QStringLiteral("CQ"))});
+    QTRY_VERIFY(note());
+    QApplication::setPalette(before);
+
+    const QColor shown = note()->palette().color(QPalette::ButtonText);
+    QVERIFY2(contrastRatio(shown, window) >= 4.5, qPrintable(shown.name()));
+    QCOMPARE(shown == link, ownLinkColour);
+    // Still a link's colour rather than the plain text's.
+    QVERIFY2(shown != windowText, qPrintable(shown.name()));
 }
 
 void ReadBackMarksTest::statusNoteCountsTheEntriesAndStaysBesideMessages()
