@@ -62,18 +62,20 @@ say "Setting up the Wine prefix $WINEPREFIX"
 "$wine" wineboot -i >/dev/null 2>&1 || true
 
 # --- 1. The tests as Windows programs ---
-# The test programs find Qt's and the runtime's DLLs through WINEPATH; the GUI tests find the
-# offscreen platform among Qt's plugins.
+# The test programs find Qt's and the runtime's DLLs through WINEPATH; Qt finds its plugins (the
+# offscreen platform among them) beside its own DLLs.
 gcc_runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
 export WINEPATH="$(winpath "$qt/bin");$(winpath "$gcc_runtime");$(winpath /usr/x86_64-w64-mingw32/lib)"
-qt_plugins=$(winpath "$qt/plugins")
 run_test() {
     local name=$1
     shift
     local log=$work/$name.log
     if [[ ! -f "$build/bin/$name.exe" ]]; then
         fail "$name: not built (see build-windows-package/tests-build.log)"
-    elif (cd "$build/bin" && timeout 900 env "$@" >"$log" 2>&1); then
+    elif (cd "$build/bin" && timeout 900 env "$@" >"$log" 2>&1; status=$?
+        # A Qt Test program's report goes to a file: its standard output is lost under Wine.
+        [[ ! -f "$work/$name.txt" ]] || cat "$work/$name.txt" >>"$log"
+        exit $status); then
         pass "$name ($(grep -Eo '(Totals: .*|\[  PASSED  \] [0-9]+ tests?)' "$log" | tail -n 1))"
     else
         fail "$name: see $log"
@@ -85,11 +87,12 @@ for test in core_tests tool_output_tests windows_resource_tests fileio_tests too
     run_test "$test" "$wine" "$test.exe" --gtest_brief=1
 done
 # The offscreen screen of the Linux run, a 1920 x 1080 desktop (a relative name: the platform's
-# arguments are split at colons, so "Z:\..." cannot be given).
+# arguments are split at colons, so "Z:\..." cannot be given). Wine keeps QT_* variables from
+# Windows programs and passes WINEQT_* on as QT_*.
 cp tests/gui/screens/desktop.json "$build/bin/offscreen-desktop.json"
 for test in $(sed -n 's/^    \([A-Za-z]*Test\))\{0,1\}$/gui_\1/p' tests/gui/CMakeLists.txt); do
-    run_test "$test" QT_QPA_PLATFORM=offscreen:configfile=offscreen-desktop.json \
-        "QT_PLUGIN_PATH=$qt_plugins" "$wine" "$test.exe"
+    run_test "$test" WINEQT_QPA_PLATFORM=offscreen:configfile=offscreen-desktop.json \
+        "$wine" "$test.exe" -o "$(winpath "$work")\\$test.txt,txt"
 done
 unset WINEPATH
 

@@ -29,6 +29,9 @@ namespace {
 
 TEST(AtomicSave, ReplacesTheContentsAndKeepsTheEarlierPermissions)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows keeps no owner, group and other permissions: only a read-only flag";
+#endif
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("macros.txt"));
     ASSERT_TRUE(writeFile(path, "earlier"));

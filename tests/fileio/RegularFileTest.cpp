@@ -129,6 +129,9 @@ INSTANTIATE_TEST_SUITE_P(FileEdges, SpecialNode, testing::ValuesIn(kSpecialNodes
 // A link to a regular file is the file: Open reads it, Save As writes through the link.
 TEST(RegularFile, LinkToARegularFileOpensAndSavesThroughTheLink)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Qt makes a shortcut (.lnk) on Windows, which the file system does not follow";
+#endif
     QTemporaryDir dir;
     const QString real = dir.filePath(QStringLiteral("real.txt"));
     const QString link = dir.filePath(QStringLiteral("link.txt"));
@@ -250,8 +253,14 @@ TEST(OpenStatusOf, FileThatCannotBeOpenedHasNoStatusAndNoNotes)
     const QString path = dir.filePath(QStringLiteral("missing.txt"));
     Document document;
     const OpenOutcome outcome = openMacroFileAt(path, document);
+#ifdef Q_OS_WIN
+    // The reason is the system's own sentence, in the system's language.
+    EXPECT_TRUE(outcome.error.startsWith(QStringLiteral("Could not open \"missing.txt\": ")))
+        << outcome.error.toStdString();
+#else
     EXPECT_EQ(outcome.error,
               QStringLiteral("Could not open \"missing.txt\": No such file or directory."));
+#endif
     EXPECT_EQ(openNotes(outcome), QStringList());
     EXPECT_EQ(openStatusMessage(path, outcome), QString());
 }
