@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
@@ -26,6 +27,18 @@
 using namespace OstrelMacroTextMessageUtility;
 
 namespace {
+
+// The user's documents folder: the one the test made in its own home, where the home moves with
+// HOME; on Windows the system's own, which no variable moves.
+QString documentsFolder(const QTemporaryDir &home)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(home);
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+#else
+    return home.filePath(QStringLiteral("Documents"));
+#endif
+}
 
 // A folder holding one macro file that this user cannot write to: without write permission, or
 // (for root, who writes anywhere) a small file system mounted there read-only.
@@ -181,7 +194,7 @@ void DocumentFileTest::stepsThatChangeNothingShownLeaveExitSilent()
 
 void DocumentFileTest::fileNameFollowsNewOpenUndoAndRedo()
 {
-    const QString documents = m_home.filePath(QStringLiteral("Documents"));
+    const QString documents = documentsFolder(m_home);
     const struct
     {
         const char *step;
@@ -244,7 +257,7 @@ void DocumentFileTest::saveAsAndExportStartWhereTheUserCanWrite()
         }
     }
     QVERIFY(m_dialogs->errors.isEmpty());
-    const QDir folder(inDocuments ? m_home.filePath(QStringLiteral("Documents")) : m_dir.path());
+    const QDir folder(inDocuments ? documentsFolder(m_home) : m_dir.path());
 
     const QString saveAs = proposedSaveAs();
     if (saveAsName.isEmpty())

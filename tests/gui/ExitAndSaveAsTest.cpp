@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -227,6 +228,11 @@ void ExitAndSaveAsTest::firstSaveAsStartsInTheDocumentsFolder_data()
 void ExitAndSaveAsTest::firstSaveAsStartsInTheDocumentsFolder()
 {
     QFETCH(bool, hasDocuments);
+#ifdef Q_OS_WIN
+    // Windows' documents folder is the system's own: no variable moves it, and it is always there.
+    if (!hasDocuments)
+        QSKIP("Windows always has a documents folder");
+#endif
     QTemporaryDir home;
     if (hasDocuments)
         QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Documents")));
@@ -237,8 +243,13 @@ void ExitAndSaveAsTest::firstSaveAsStartsInTheDocumentsFolder()
     action("saveToolStripMenuItem")->trigger();
 
     QCOMPARE(m_dialogs->saveQuestions.size(), 1);
+#ifdef Q_OS_WIN
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+#else
+    const QString documents = home.filePath(QStringLiteral("Documents"));
+#endif
     QCOMPARE(QDir(m_dialogs->saveQuestions[0].directory),
-             QDir(hasDocuments ? home.filePath(QStringLiteral("Documents")) : home.path()));
+             QDir(hasDocuments ? documents : home.path()));
 }
 
 void ExitAndSaveAsTest::laterSaveAsStartsAtTheFileLastSavedOrOpened()
