@@ -8,9 +8,10 @@
 #     with real keys: Open through the Windows dialog, Set Key by Pressing with Ctrl+Shift+F5,
 #     Save As to a non-ASCII file name, Copy (text and HTML as the clipboard carries them), Export
 #     as PDF, the manual and the About window; screenshots of each go to build-windows-package/shots;
-#  4. macrofile-tool.exe prints and writes the same bytes as the Linux tool, and refuses device names.
+#  4. the portable zip, unpacked into a folder with spaces and non-ASCII letters, starts there;
+#  5. macrofile-tool.exe prints and writes the same bytes as the Linux tool, and refuses device names.
 #
-#   windows-package-check.sh QT_PREFIX WINDOWS_BUILD STAGE INSTALLER
+#   windows-package-check.sh QT_PREFIX WINDOWS_BUILD STAGE INSTALLER ZIP
 #   OMTMU_WINE_DISPLAY  the X display to use (default: the first free one from :90)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,6 +20,7 @@ qt=$1
 build=$2
 stage=$3
 installer=$4
+zip_file=$5
 out=$project/build-windows-package
 shots=$out/shots
 work=$out/check
@@ -34,7 +36,7 @@ fail() {
 }
 
 bash scripts/install-packages.sh wine64 xvfb xauth openbox xdotool x11-utils xclip imagemagick \
-    poppler-utils python3 fonts-liberation2
+    poppler-utils python3 fonts-liberation2 unzip
 
 wine=$(dpkg -L wine64 | grep -m 1 '/wine64$')
 wineserver=$(dpkg -L wine64 | grep -m 1 '/wineserver64$' || true)
@@ -60,6 +62,18 @@ trap cleanup EXIT
 
 say "Setting up the Wine prefix $WINEPREFIX"
 "$wine" wineboot -i >/dev/null 2>&1 || true
+# The light Windows colours and theme the prefix came with, kept once and put back at every start:
+# the dark palette's run below changes them, and a stopped run would leave them changed.
+light_colors=$out/wine-light-colours.reg
+theme_key='HKCU\Software\Microsoft\Windows\CurrentVersion\ThemeManager'
+if [[ ! -f "$light_colors" ]]; then
+    "$wine" reg export 'HKCU\Control Panel\Colors' "$light_colors" /y >/dev/null 2>&1 || true
+fi
+light_windows() {
+    [[ -f "$light_colors" ]] && "$wine" reg import "$light_colors" >/dev/null 2>&1 || true
+    "$wine" reg add "$theme_key" /v ThemeActive /t REG_SZ /d 1 /f >/dev/null 2>&1
+}
+light_windows
 # Wine has none of Windows' fonts and would draw the windows in a serif face. Liberation Sans and
 # Serif have the metrics of Arial and Times New Roman: the screenshots come close to Windows.
 for font in Arial "Microsoft Sans Serif" "MS Sans Serif" "MS Shell Dlg" "MS Shell Dlg 2" Tahoma \
@@ -114,13 +128,14 @@ for test in $(sed -n 's/^    \([A-Za-z]*Test\))\{0,1\}$/\1/p' tests/gui/CMakeLis
         done < <(cd "$build/bin" && WINEQT_QPA_PLATFORM=offscreen "$wine" "gui_$test.exe" \
             -functions 2>/dev/null | tr -d '\r' | sed -n 's/()$//p')
         say "gui_$test under Wine without: $(printf '%s\n' "${font_bound[@]}" | grep "^$test::" | tr '\n' ' ')"
+        ((${#functions[@]})) || continue
     fi
     run_test "gui_$test" WINEQT_QPA_PLATFORM=offscreen:configfile=offscreen-desktop.json \
         "$wine" "gui_$test.exe" -o "$(winpath "$work")\\gui_$test.txt,txt" "${functions[@]}"
 done
 unset WINEPATH
 
-# --- 4. The tool's bytes, beside the Linux tool's ---
+# --- 5. The tool's bytes, beside the Linux tool's ---
 say "Building the Linux tool to compare with"
 host=$out/host
 cmake -S . -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DOMTMU_WITH_TESTS=OFF \
@@ -471,8 +486,6 @@ fi
 # --- The program in a dark Windows palette (the system colours of a dark contrast theme) ---
 # Qt takes the palette from the system colours; the grids, the links and the manual must stay
 # readable in them. A contrast theme turns the visual styles off, which Wine's theme switch does.
-theme_key='HKCU\Software\Microsoft\Windows\CurrentVersion\ThemeManager'
-"$wine" reg export 'HKCU\Control Panel\Colors' "$work/colors.reg" /y >/dev/null 2>&1 || true
 "$wine" reg add "$theme_key" /v ThemeActive /t REG_SZ /d 0 /f >/dev/null 2>&1
 dark_colors=(Window "32 32 32" WindowText "240 240 240" ButtonFace "45 45 45"
     ButtonText "240 240 240" ButtonHilight "80 80 80" ButtonLight "64 64 64"
@@ -513,9 +526,7 @@ else
 fi
 "$wineserver" -k 2>/dev/null || true
 sleep 1
-"$wine" reg delete 'HKCU\Control Panel\Colors' /f >/dev/null 2>&1 || true
-[[ -f "$work/colors.reg" ]] && "$wine" reg import "$work/colors.reg" >/dev/null 2>&1 || true
-"$wine" reg add "$theme_key" /v ThemeActive /t REG_SZ /d 1 /f >/dev/null 2>&1
+light_windows
 
 # The uninstaller takes away what the installer put there, the Start menu entry and its key.
 "$wine" "$install_dir_win\\Uninstall.exe" /S || true
@@ -525,6 +536,23 @@ if [[ ! -e "$install_dir" && ! -e "$shortcut" ]] && ! "$wine" reg query "$key" >
 else
     fail "the uninstaller left $(ls "$install_dir" 2>/dev/null | head -n 3 | tr '\n' ' ')"
 fi
+
+# --- 4. The portable zip, unpacked anywhere ---
+portable="$work/Portable Grüße"
+mkdir -p "$portable"
+unzip -q "$zip_file" -d "$portable"
+portable_program=$(find "$portable" -name OstrelMacroTextMessageUtility.exe | head -n 1)
+(cd "$(dirname "$portable_program")" && "$wine" "$(winpath "$portable_program")" \
+    >"$work/portable.log" 2>&1) &
+pids+=($!)
+if window=$(window_named "$title"); then
+    sleep 2
+    shot "$window" portable
+    pass "the portable program starts from $(winpath "$portable")"
+else
+    fail "the portable program did not start from $(winpath "$portable")"
+fi
+"$wineserver" -k 2>/dev/null || true
 
 echo
 if ((${#failures[@]})); then

@@ -158,7 +158,7 @@ if ((check)); then
     say "Building the tests as Windows programs"
     cmake --build "$build" -j "$jobs" -- -k 0 >"$out/tests-build.log" 2>&1 \
         || grep -E '^FAILED: ' "$out/tests-build.log" >&2 || true
-    bash scripts/windows-package-check.sh "$qt" "$build" "$stage" "$installer"
+    bash scripts/windows-package-check.sh "$qt" "$build" "$stage" "$installer" "$zip_file"
 fi
 echo "$zip_file"
 echo "$installer"

@@ -54,9 +54,10 @@ QByteArray manualStyleSheetFor(const QByteArray &styleSheet, const QPalette &pal
     }
     shown += QStringView(sheet).mid(done);
     // Links in the palette's link colour, kept readable on the page.
-    const QColor link = ReadableColours::readableOn(palette.color(QPalette::Active, QPalette::Link),
-                                                    palette.color(QPalette::Active, QPalette::Base),
-                                                    palette.color(QPalette::Active, QPalette::Text));
+    const QColor link
+        = ReadableColours::readableOn(palette.color(QPalette::Active, QPalette::Link),
+                                      palette.color(QPalette::Active, QPalette::Base),
+                                      palette.color(QPalette::Active, QPalette::Text));
     shown += QStringLiteral("\na { color: %1; }\n").arg(link.name());
     return shown.toUtf8();
 }

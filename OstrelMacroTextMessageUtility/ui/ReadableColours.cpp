@@ -42,7 +42,9 @@ QColor readableOn(const QColor &preferred, const QColor &background, const QColo
     constexpr int kSteps = 10;
     for (int step = 0; step < kSteps; ++step) {
         const double t = double(step) / kSteps;
-        const auto blend = [t](double own, double other) { return own + (other - own) * t; };
+        const auto blend = [t](double own, double other) {
+            return own + (other - own) * t;
+        };
         const QColor colour = QColor::fromRgbF(float(blend(preferred.redF(), fallback.redF())),
                                                float(blend(preferred.greenF(), fallback.greenF())),
                                                float(blend(preferred.blueF(), fallback.blueF())));

@@ -1,6 +1,7 @@
 #include "Contrast.h"
 #include "MainWindowFixture.h"
 #include "ReadBackShown.h"
+#include "ScopedPalette.h"
 #include "ScriptedDialogs.h"
 
 #include "fileio/MacroFileOpen.h"
@@ -267,23 +268,22 @@ void ReadBackMarksTest::tintKeepsTheTextReadable()
 {
     QFETCH(QColor, base);
     QFETCH(QColor, text);
-    QPalette palette = QApplication::palette();
-    palette.setColor(QPalette::Base, base);
-    palette.setColor(QPalette::Text, text);
-    const QPalette before = QApplication::palette();
-    QApplication::setPalette(palette);
-    apply({macro(1, Column::Label, QStringLiteral("CQ"))});
-    const auto background = [this](Column column) {
-        return model(TableId::Macros)
-            ->index(0, int(column))
-            .data(Qt::BackgroundRole)
-            .value<QBrush>()
-            .color();
-    };
-    const QColor tint = background(Column::Label);
-    // The rest of the marked entry's row: lighter.
-    const QColor rowTint = background(Column::Content);
-    QApplication::setPalette(before);
+    QColor tint;
+    QColor rowTint;
+    {
+        const ScopedPalette palette({{QPalette::Base, base}, {QPalette::Text, text}});
+        apply({macro(1, Column::Label, QStringLiteral("CQ"))});
+        const auto background = [this](Column column) {
+            return model(TableId::Macros)
+                ->index(0, int(column))
+                .data(Qt::BackgroundRole)
+                .value<QBrush>()
+                .color();
+        };
+        tint = background(Column::Label);
+        // The rest of the marked entry's row: lighter.
+        rowTint = background(Column::Content);
+    }
 
     const auto toldApart = [](const QColor &a, const QColor &b, double ratio) {
         return contrastRatio(a, b) >= ratio || std::abs(a.hueF() - b.hueF()) > 0.05
@@ -305,14 +305,13 @@ void ReadBackMarksTest::statusNoteReadsInThePalette_data()
     QTest::addColumn<QColor>("windowText");
     QTest::addColumn<QColor>("link");
     QTest::addColumn<bool>("ownLinkColour");
-    QTest::newRow("light, Windows' blue") << QColor(0xf0, 0xf0, 0xf0) << QColor(Qt::black)
-                                         << QColor(Qt::blue) << true;
+    QTest::newRow("light, Windows' blue")
+        << QColor(0xf0, 0xf0, 0xf0) << QColor(Qt::black) << QColor(Qt::blue) << true;
     // A dark contrast theme on Windows still gives links pure blue.
-    QTest::newRow("dark, Windows' blue") << QColor(0x2d, 0x2d, 0x2d) << QColor(0xf0, 0xf0, 0xf0)
-                                        << QColor(Qt::blue) << false;
-    QTest::newRow("dark, a light link colour") << QColor(0x2d, 0x2d, 0x2d)
-                                              << QColor(0xf0, 0xf0, 0xf0)
-                                              << QColor(0x8a, 0xb4, 0xf8) << true;
+    QTest::newRow("dark, Windows' blue")
+        << QColor(0x2d, 0x2d, 0x2d) << QColor(0xf0, 0xf0, 0xf0) << QColor(Qt::blue) << false;
+    QTest::newRow("dark, a light link colour")
+        << QColor(0x2d, 0x2d, 0x2d) << QColor(0xf0, 0xf0, 0xf0) << QColor(0x8a, 0xb4, 0xf8) << true;
 }
 
 void ReadBackMarksTest::statusNoteReadsInThePalette()
@@ -321,17 +320,15 @@ void ReadBackMarksTest::statusNoteReadsInThePalette()
     QFETCH(QColor, windowText);
     QFETCH(QColor, link);
     QFETCH(bool, ownLinkColour);
-    QPalette palette = QApplication::palette();
-    palette.setColor(QPalette::Window, window);
-    palette.setColor(QPalette::WindowText, windowText);
-    palette.setColor(QPalette::Link, link);
-    const QPalette before = QApplication::palette();
-    QApplication::setPalette(palette);
-    QTRY_COMPARE(m_form->statusBar()->palette().color(QPalette::Window), window);
-    // The note is made on first use, in the palette of the moment.
-    apply({macro(3, Column::Label, QStringLiteral("CQ"))});
-    QTRY_VERIFY(note());
-    QApplication::setPalette(before);
+    {
+        const ScopedPalette palette({{QPalette::Window, window},
+                                     {QPalette::WindowText, windowText},
+                                     {QPalette::Link, link}});
+        QTRY_COMPARE(m_form->statusBar()->palette().color(QPalette::Window), window);
+        // The note is made on first use, in the palette of the moment.
+        apply({macro(3, Column::Label, QStringLiteral("CQ"))});
+        QTRY_VERIFY(note());
+    }
 
     const QColor shown = note()->palette().color(QPalette::ButtonText);
     QVERIFY2(contrastRatio(shown, window) >= 4.5, qPrintable(shown.name()));
