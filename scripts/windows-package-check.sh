@@ -503,10 +503,10 @@ pids+=($!)
 if dark=$(window_named "$title"); then
     sleep 3
     open_sample "$dark" "-dark"
-    # "CQ" typed into macro 1's Label (the current cell) would not read back: the cell is marked
-    # and the status bar shows its link.
+    # Macro 1's content cleared (End goes to the last column of the row, Delete clears it): a key
+    # without content would not read back, so its row is tinted and the status bar shows its link.
     focus "$dark"
-    press shift+c shift+q Return
+    press End Delete
     sleep 2
     shot "$dark" main-window-dark-marked
     brightness=$(convert "$shots/main-window-sample-dark.png" -colorspace Gray -format '%[fx:mean]' info: 2>/dev/null || echo 1)
