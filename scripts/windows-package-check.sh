@@ -210,8 +210,9 @@ cd "$project"
 # --- 2. The installer ---
 say "Installing silently: $(basename "$installer")"
 "$wine" "$installer" /S || fail "the installer exited with status $?"
-local_appdata=$("$wine" cmd /c echo %LOCALAPPDATA% 2>/dev/null | tr -d '\r')
-appdata=$("$wine" cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')
+local_appdata=$("$wine" cmd /c echo %LOCALAPPDATA% 2>/dev/null | tr -d '\r' || true)
+appdata=$("$wine" cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r' || true)
+[[ -n "$local_appdata" && -n "$appdata" ]] || fail "Wine gave no %LOCALAPPDATA% or %APPDATA%"
 install_dir_win="$local_appdata\\Programs\\Ostrel Macro and Text Message Utility"
 install_dir=$(unixpath "$install_dir_win")
 program_win="$install_dir_win\\OstrelMacroTextMessageUtility.exe"
