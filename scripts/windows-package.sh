@@ -7,8 +7,9 @@
 #
 #   scripts/windows-package.sh [--no-check]
 #
-# The first run builds Qt (about an hour on 2 cores, 3 GB of disk while it builds); after that a
-# run takes about 15 minutes and 1.5 GB in build-windows-package/.
+# The first run builds Qt (about half an hour on 2 idle cores, 3 GB of disk while it builds); after
+# that the first run takes about 12 minutes, a later one about 4, and build-windows-package/ about
+# 800 MB (most of it the Wine prefix).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 project=$PWD

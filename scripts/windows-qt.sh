@@ -7,7 +7,8 @@
 #   OMTMU_WINDOWS_QT_CACHE  where the cache lives (default: ~/.cache/omtmu-windows-qt)
 #   OMTMU_JOBS              parallel build jobs (default: the number of cores)
 #
-# Takes about an hour on 2 cores and about 3 GB of disk while it builds (about 150 MB after).
+# Takes about half an hour on 2 idle cores and up to about 3 GB of disk while it builds; after it,
+# the Qt takes 82 MB and the source kept for a rebuild 340 MB.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
