@@ -337,18 +337,9 @@ void RecordGridViewTest::deleteInTheKeyPickListUnsetsTheKey()
     QFETCH(int, key);
     m_form->document().macrosDataTable.setKey(14, 0x3A);
     RecordGridView *grid = macrosGrid();
-    grid->setFocus();
     const QModelIndex cell = grid->model()->index(14, int(Column::Key));
-    grid->setCurrentIndex(cell);
-    QTest::keyClick(grid, Qt::Key_F2);
-    auto *combo = qobject_cast<QComboBox *>(grid->indexWidget(cell));
-    QVERIFY(combo);
-    QWidget *target = combo;
-    if (openList) {
-        QTest::keyClick(combo, Qt::Key_Down, Qt::AltModifier);
-        QTRY_VERIFY(combo->view()->isVisible());
-        target = combo->view();
-    }
+    QWidget *target = openKeyEditor(grid, cell, openList);
+    QVERIFY(target);
     QTest::keyClick(target, Qt::Key(key));
     QTRY_VERIFY(!grid->indexWidget(cell));
     QCOMPARE(m_form->document().macrosDataTable.record(14).key, std::nullopt);

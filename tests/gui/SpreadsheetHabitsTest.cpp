@@ -303,17 +303,8 @@ void SpreadsheetHabitsTest::enterInAKeyCellStoresTheKeyAndMovesOn()
     QFETCH(int, nextRow);
     RecordGridView *view = grid(TableId::Macros);
     const QModelIndex key = view->model()->index(5, int(Column::Key));
-    view->setFocus();
-    view->setCurrentIndex(key);
-    QTest::keyClick(view, Qt::Key_F2);
-    auto *combo = qobject_cast<QComboBox *>(view->indexWidget(key));
-    QVERIFY(combo);
-    QWidget *target = combo;
-    if (openList) {
-        QTest::keyClick(combo, Qt::Key_Down, Qt::AltModifier);
-        QTRY_VERIFY(combo->view()->isVisible());
-        target = combo->view();
-    }
+    QWidget *target = openKeyEditor(view, key, openList);
+    QVERIFY(target);
     QTest::keyClicks(target, QStringLiteral("esc"));
     QTest::keyClick(target, modifiers & Qt::KeypadModifier ? Qt::Key_Enter : Qt::Key_Return,
                     Qt::KeyboardModifiers(modifiers));
