@@ -28,10 +28,8 @@ QColor backgroundColour(const QColor &own, const QPalette &palette)
     const QColor text = palette.color(QPalette::Active, QPalette::Text);
     if (contrastRatio(own, text) >= kReadable)
         return own;
-    const QColor alternate = palette.color(QPalette::Active, QPalette::AlternateBase);
-    return contrastRatio(alternate, text) >= kReadable
-        ? alternate
-        : palette.color(QPalette::Active, QPalette::Base);
+    return ReadableColours::readableBackground(
+        palette, palette.color(QPalette::Active, QPalette::AlternateBase));
 }
 
 } // namespace
