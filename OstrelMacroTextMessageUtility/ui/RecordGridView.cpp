@@ -278,7 +278,7 @@ void RecordGridView::keyPressEvent(QKeyEvent *event)
     if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
         && (modifiers & Qt::ControlModifier)) {
         const bool next = event->key() == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier);
-        QAbstractScrollArea::focusNextPrevChild(next);
+        leaveGrid(next);
         return;
     }
     const bool plain = modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier;
@@ -443,8 +443,24 @@ bool RecordGridView::focusNextPrevChild(bool next)
 {
     // Tab moves from cell to cell; after the last cell (or before the first) it leaves the grid.
     if (atEdgeCell(next))
-        return QAbstractScrollArea::focusNextPrevChild(next);
+        return leaveGrid(next);
     return QTableView::focusNextPrevChild(next);
+}
+
+bool RecordGridView::leaveGrid(bool next)
+{
+    // The next control in the window's tab order outside this grid. Asked of the window's scroll
+    // area instead, the move would also scroll the window to the grid's own place; the window
+    // shows the cell the keyboard lands on instead.
+    QWidget *control = this;
+    do {
+        control = next ? control->nextInFocusChain() : control->previousInFocusChain();
+        if (control == this)
+            return false;
+    } while (isAncestorOf(control) || !control->isVisibleTo(window()) || !control->isEnabled()
+             || !(control->focusPolicy() & Qt::TabFocus) || control->window() != window());
+    control->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void RecordGridView::continueEditing(QAbstractItemDelegate::EndEditHint hint)

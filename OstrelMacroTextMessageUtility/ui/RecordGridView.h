@@ -103,6 +103,8 @@ private:
     void pinFrozenColumns();
     void moveFrozenEditorIntoOverlay();
     bool atEdgeCell(bool next) const;
+    // Tab past the last cell, Ctrl+Tab: the keyboard moves on to the window's next control.
+    bool leaveGrid(bool next);
     // Connects a column's own delegate to the grid's paste and Enter handling, once.
     void watchDelegate(QAbstractItemDelegate *delegate);
     static std::optional<CursorAction> navigationOf(int key);

@@ -73,6 +73,7 @@ private slots:
     void currentCellStaysInSight_data();
     void currentCellStaysInSight();
     void frozenColumnsShowTheRowsSelectionAndTint();
+    void aCellInSightLeavesTheWindowWhereItIs();
 
 private:
     QScrollArea *area() const { return qobject_cast<QScrollArea *>(m_form->centralWidget()); }
@@ -326,6 +327,28 @@ void InSightTest::frozenColumnsShowTheRowsSelectionAndTint()
     // Back to the left, the frozen columns are where the grid has them.
     area()->horizontalScrollBar()->setValue(0);
     QCOMPARE(frozen->geometry().left(), macros->frozenLeft());
+}
+
+void InSightTest::aCellInSightLeavesTheWindowWhereItIs()
+{
+    // On macro 1's content, the window scrolled sideways to it.
+    for (int move = 0; move < 7; ++move)
+        take(Step::Right);
+    const int across = area()->horizontalScrollBar()->value();
+    const int down = area()->verticalScrollBar()->value();
+    QVERIFY(across > 0);
+    // Text message 1's label shows in the frozen columns: nothing needs to move.
+    take(Step::CtrlTab);
+    QCOMPARE(grid(TableId::TextMessages)->currentIndex().column(), int(Column::Label));
+    QCOMPARE(area()->horizontalScrollBar()->value(), across);
+    QCOMPARE(area()->verticalScrollBar()->value(), down);
+    verifyInSight(QStringLiteral("after Ctrl+Tab"));
+    // Tab after text message 50's content goes round to the macros, onto macro 1's label.
+    take(Step::CtrlEnd);
+    take(Step::Tab);
+    QCOMPARE(gridOfFocus(), grid(TableId::Macros));
+    QCOMPARE(grid(TableId::Macros)->currentIndex(), model(TableId::Macros)->index(0, 1));
+    verifyInSight(QStringLiteral("after Tab from the last cell"));
 }
 
 QTEST_MAIN(InSightTest)
