@@ -40,8 +40,8 @@ public:
         if (type != QTextDocument::StyleSheetResource)
             return resource;
         // The pages' text grows with the desktop's font, as the contents beside them do.
-        return QString::fromUtf8(
-            manualStyleSheetFor(resource.toByteArray(), palette(), FontScale::ofApplication().y));
+        return QString::fromUtf8(manualStyleSheetFor(resource.toByteArray(), palette(),
+                                                     FontScale::ofApplication().points));
     }
 
 protected:

@@ -2,6 +2,7 @@
 #include "ModalAnswer.h"
 #include "ScopedFont.h"
 
+#include "richtext/RtfFile.h"
 #include "ui/AboutForm.h"
 #include "ui/FontScale.h"
 #include "ui/GridDesign.h"
@@ -22,8 +23,12 @@
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QTextEdit>
 
+#include <cmath>
 #include <optional>
 
 using namespace OstrelMacroTextMessageUtility;
@@ -53,7 +58,21 @@ private:
     static void fonts();
     static void checkFits(QWidget &window, const QSize &design);
     static QString describe(const QRect &frame, const QRect &area);
+    // The point size of every piece of text that sets one, in order.
+    static QList<double> pointSizes(const QTextDocument &document);
 };
+
+QList<double> WindowSizeTest::pointSizes(const QTextDocument &document)
+{
+    QList<double> sizes;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
+            if (const double size = piece.fragment().charFormat().fontPointSize(); size > 0)
+                sizes.append(size);
+        }
+    }
+    return sizes;
+}
 
 void WindowSizeTest::fonts()
 {
@@ -159,11 +178,22 @@ void WindowSizeTest::helpMenuWindowsFitAndKeepCloseReachable()
     const bool inView
         = window->rect().contains(QRect(close->mapTo(window, QPoint(0, 0)), close->size()));
     QVERIFY(inView || window->findChild<QScrollArea *>());
-    // The text grows with the font.
+    // The text grows with the font: the About text's own size, every size the release notes
+    // give their text.
     auto *text = window->findChild<QTextEdit *>();
     QVERIFY(text);
-    if (about)
+    if (about) {
         QCOMPARE(text->font().pointSizeF(), scale.pointSize(10));
+    } else {
+        QTextDocument design;
+        QVERIFY(readRtfFile(ReleaseNotesForm::fileName(), 1 << 22, design).isEmpty());
+        const QList<double> designSizes = pointSizes(design);
+        const QList<double> shownSizes = pointSizes(*text->document());
+        QVERIFY(!designSizes.isEmpty());
+        QCOMPARE(shownSizes.size(), designSizes.size());
+        for (qsizetype piece = 0; piece < designSizes.size(); ++piece)
+            QCOMPARE(shownSizes[piece], scale.pointSize(designSizes[piece]));
+    }
     window->close();
 }
 
@@ -173,7 +203,22 @@ void WindowSizeTest::helpWindowFits()
     const ScopedFont font(pointSize);
     HelpWindow *window = HelpWindow::showFor(nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    checkFits(*window, FontScale::ofApplication().size({1000, 700}));
+    const FontScale scale = FontScale::ofApplication();
+    checkFits(*window, scale.size({1000, 700}));
+    // The page's body text (10 pt in the manual's style sheet) grows with the font, as the
+    // contents beside it do.
+    auto *page = window->findChild<QTextBrowser *>(QStringLiteral("helpPage"));
+    QVERIFY(page);
+    bool found = false;
+    for (QTextBlock block = page->document()->begin(); block.isValid() && !found;
+         block = block.next()) {
+        if (!block.text().startsWith(QLatin1String("The Ostrel Macro")))
+            continue;
+        found = true;
+        // The style sheet says it to a hundredth of a point.
+        QVERIFY(std::abs(block.charFormat().fontPointSize() - scale.pointSize(10)) < 0.01);
+    }
+    QVERIFY(found);
     window->close();
 }
 
