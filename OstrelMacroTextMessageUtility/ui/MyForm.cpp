@@ -108,10 +108,11 @@ MyForm::MyForm(DialogService *dialogs, QWidget *parent)
 MyForm::~MyForm()
 {
     // The status bar outlives this class's part of the window and says its message goes away as
-    // it is destroyed, and the grids hand on the focus as they go: nothing of this class may hear
-    // that.
+    // it is destroyed, and the grids hand on the focus as they go: nothing of this class, nor what
+    // follows the current cell for it, may hear that.
     disconnect(statusBar(), nullptr, this, nullptr);
     disconnect(qApp, nullptr, this, nullptr);
+    delete m_inSight;
 }
 
 Document &MyForm::document()
