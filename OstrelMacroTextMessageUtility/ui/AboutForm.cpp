@@ -16,11 +16,11 @@ AboutForm::AboutForm()
                                  tr("About Ostrel Macro and Text Message Utility"), {575, 343});
 
     aboutTextBox->setObjectName(QStringLiteral("AboutTextBox"));
-    aboutTextBox->setGeometry(16, 28, 515, 238);
+    HelpMenuWindows::place(*aboutTextBox, {16, 28, 515, 238});
     aboutTextBox->setAcceptRichText(false);
     QFont textFont(QStringLiteral("Verdana"));
     textFont.setStyleHint(QFont::SansSerif);
-    textFont.setPointSize(10);
+    textFont.setPointSizeF(HelpMenuWindows::pointSize(10));
     aboutTextBox->setFont(textFont);
     QPalette textPalette = aboutTextBox->palette();
     textPalette.setColor(QPalette::Base, textPalette.color(QPalette::Button));
@@ -32,7 +32,7 @@ AboutForm::AboutForm()
     aboutTextBox->setPlainText(aboutText());
 
     pictureBox1->setObjectName(QStringLiteral("pictureBox1"));
-    pictureBox1->setGeometry(38, 45, 40, 40);
+    HelpMenuWindows::place(*pictureBox1, {38, 45, 40, 40});
     pictureBox1->setScaledContents(true);
 
     HelpMenuWindows::setUpCloseButton(*aboutFormClose, QStringLiteral("AboutFormClose"),

@@ -1,5 +1,7 @@
 #include "DialogService.h"
 
+#include "ScreenFit.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -88,6 +90,7 @@ DialogService::SaveAnswer QtDialogService::askToSave(QWidget *parent, const QStr
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
+    ScreenFit::keepOnScreen(box);
     switch (box.exec()) {
     case QMessageBox::Save:
         return SaveAnswer::Save;
@@ -117,6 +120,7 @@ std::unique_ptr<QMessageBox> QtDialogService::saveAnywayBox(QWidget *parent, con
 bool QtDialogService::askToSaveAnyway(QWidget *parent, const QString &title, const QString &text)
 {
     const std::unique_ptr<QMessageBox> box = saveAnywayBox(parent, title, text);
+    ScreenFit::keepOnScreen(*box);
     box->exec();
     return box->buttonRole(box->clickedButton()) == QMessageBox::AcceptRole;
 }

@@ -104,9 +104,8 @@ void FrozenColumnsOverlay::syncColumns()
 
 void FrozenColumnsOverlay::fitToGrid()
 {
-    const QHeaderView *rowHeader = m_grid->verticalHeader();
-    const int left = (rowHeader->isHidden() ? 0 : rowHeader->width()) + m_grid->frameWidth();
-    setGeometry(left, m_grid->frameWidth(), m_grid->frozenWidth(),
+    setGeometry(m_grid->frozenLeft() + m_grid->frozenShift(), m_grid->frameWidth(),
+                m_grid->frozenWidth(),
                 m_grid->viewport()->height() + m_grid->horizontalHeader()->height());
 }
 

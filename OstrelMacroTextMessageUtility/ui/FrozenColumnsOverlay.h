@@ -7,10 +7,11 @@ namespace OstrelMacroTextMessageUtility {
 
 class RecordGridView;
 
-// The view laid over a grid's frozen columns ("Number" and "Label") once the grid scrolls
-// sideways. It shares the grid's model and selection model, shows only the frozen columns at the
-// grid's widths, follows the grid's rows and size, and never takes the keyboard focus itself: the
-// grid keeps it, and edits of frozen cells open here, where the user sees them.
+// The view laid over a grid's frozen columns ("Number" and "Label") once the grid, or the window
+// holding it, scrolls sideways. It shares the grid's model and selection model, shows only the
+// frozen columns at the grid's widths, follows the grid's rows and size, and never takes the
+// keyboard focus itself: the grid keeps it, and edits of frozen cells open here, where the user
+// sees them.
 class FrozenColumnsOverlay : public QTableView
 {
     Q_OBJECT
@@ -30,7 +31,8 @@ public:
     void attachModel();
     // The grid's frozen columns changed width, or its model its columns.
     void syncColumns();
-    // Lies over the grid's frozen columns, from the header down to the last shown row.
+    // Lies over the grid's frozen columns, from the header down to the last shown row, moved right
+    // as far as the grid says the window hides them.
     void fitToGrid();
 
 protected:

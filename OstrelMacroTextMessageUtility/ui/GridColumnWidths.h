@@ -9,7 +9,7 @@ class QTableView;
 namespace OstrelMacroTextMessageUtility::GridColumnWidths {
 
 // How much wider the font is than the design's 8 units: the average width of the letters a-z
-// and A-Z over 8, never below 1.
+// and A-Z over 8, never below 1 (FontScale's x).
 double fontScale(const QFont &font);
 
 // The design width of the column scaled by the grid's font, and never narrower than its header

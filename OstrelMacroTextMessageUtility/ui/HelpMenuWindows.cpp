@@ -1,10 +1,14 @@
 #include "HelpMenuWindows.h"
 
+#include "FontScale.h"
 #include "ScreenFit.h"
 
 #include <QIcon>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 
 namespace OstrelMacroTextMessageUtility::HelpMenuWindows {
 
@@ -22,11 +26,53 @@ QFont closeButtonFont()
 {
     QFont font(QStringLiteral("Microsoft Sans Serif"));
     font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(10.2);
+    font.setPointSizeF(pointSize(10.2));
     return font;
 }
 
 } // namespace
+
+void place(QWidget &control, const QRect &design)
+{
+    control.setGeometry(FontScale::ofApplication().rect(design));
+}
+
+double pointSize(double design)
+{
+    return FontScale::ofApplication().pointSize(design);
+}
+
+void scaleText(QTextDocument &document)
+{
+    const FontScale scale = FontScale::ofApplication();
+    if (scale.isDesign())
+        return;
+    // Gathered first: changing a format may join or split the pieces being walked.
+    struct Piece
+    {
+        int position;
+        int length;
+        double size;
+    };
+    QList<Piece> pieces;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextFragment piece = fragment.fragment();
+            if (const double size = piece.charFormat().fontPointSize(); size > 0)
+                pieces.append({piece.position(), piece.length(), size});
+        }
+    }
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    for (const Piece &piece : std::as_const(pieces)) {
+        cursor.setPosition(piece.position);
+        cursor.setPosition(piece.position + piece.length, QTextCursor::KeepAnchor);
+        QTextCharFormat larger;
+        larger.setFontPointSize(scale.pointSize(piece.size));
+        cursor.mergeCharFormat(larger);
+    }
+    cursor.endEditBlock();
+}
 
 void setUpWindow(QWidget &window, const QString &objectName, const QString &title,
                  const QSize &size)
@@ -35,14 +81,14 @@ void setUpWindow(QWidget &window, const QString &objectName, const QString &titl
     window.setWindowTitle(title);
     window.setWindowIcon(noIcon());
     window.setAttribute(Qt::WA_QuitOnClose, false);
-    window.resize(size);
+    window.resize(FontScale::ofApplication().size(size));
 }
 
 void setUpCloseButton(QPushButton &button, const QString &objectName, const QRect &geometry,
                       QWidget *next)
 {
     button.setObjectName(objectName);
-    button.setGeometry(geometry);
+    place(button, geometry);
     button.setFont(closeButtonFont());
     // Enter presses the focused button, as on any desktop; there is still no default button.
     button.setAutoDefault(true);

@@ -6,11 +6,20 @@ QT_BEGIN_NAMESPACE
 class QPushButton;
 class QRect;
 class QSize;
+class QTextDocument;
 class QWidget;
 QT_END_NAMESPACE
 
-// What the About and Release Notes windows share.
+// What the About and Release Notes windows share. Their design sizes, places and font sizes grow
+// with a font larger than the design's (FontScale), and the window then fits its screen.
 namespace OstrelMacroTextMessageUtility::HelpMenuWindows {
+
+// A control at its design place and size, scaled by the font.
+void place(QWidget &control, const QRect &design);
+// A design font size, scaled by the font.
+double pointSize(double design);
+// Every font size in the document grows with the font, as the window does.
+void scaleText(QTextDocument &document);
 
 // Name, title, size and no icon. The window stands beside the main window: closing the main
 // window still ends the program.

@@ -1,6 +1,8 @@
 #include "HelpWindow.h"
+#include "FontScale.h"
 #include "ManualContents.h"
 #include "ManualStyle.h"
+#include "ScreenFit.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -37,7 +39,9 @@ public:
         const QVariant resource = QTextBrowser::loadResource(type, name);
         if (type != QTextDocument::StyleSheetResource)
             return resource;
-        return QString::fromUtf8(manualStyleSheetFor(resource.toByteArray(), palette()));
+        // The pages' text grows with the desktop's font, as the contents beside them do.
+        return QString::fromUtf8(manualStyleSheetFor(resource.toByteArray(), palette(),
+                                                     FontScale::ofApplication().points));
     }
 
 protected:
@@ -71,12 +75,16 @@ HelpWindow *HelpWindow::showFor(QWidget *owner)
 {
     HelpWindow *window
         = owner ? owner->findChild<HelpWindow *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-    if (!window) {
+    const bool created = !window;
+    if (created) {
         window = new HelpWindow(defaultManualFolder(), owner);
         if (!owner)
             window->setAttribute(Qt::WA_DeleteOnClose);
     }
     window->show();
+    // Shown, its frame is known: the whole window goes on the screen.
+    if (created)
+        ScreenFit::resizeToFit(*window, window->size());
     window->raise();
     window->activateWindow();
     return window;
@@ -88,7 +96,9 @@ HelpWindow::HelpWindow(const QString &manualFolder, QWidget *owner)
 {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(tr("Ostrel Macro and Text Message Utility Help"));
-    resize(1000, 700);
+    const FontScale scale = FontScale::ofApplication();
+    // Larger with a larger font, never larger than the screen's free area.
+    ScreenFit::resizeToFit(*this, scale.size({1000, 700}));
     // Escape closes this window only: the main window stays as it is.
     auto *close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     close->setContext(Qt::WindowShortcut);
@@ -122,7 +132,7 @@ HelpWindow::HelpWindow(const QString &manualFolder, QWidget *owner)
     m_splitter->insertWidget(0, m_contents);
     m_splitter->setStretchFactor(0, 0);
     m_splitter->setStretchFactor(1, 1);
-    m_splitter->setSizes({260, 740});
+    m_splitter->setSizes({scale.width(260), scale.width(740)});
     // A single click opens the page, as do Enter and a double-click (activated).
     connect(m_contents, &QTreeView::clicked, this, &HelpWindow::openEntry);
     connect(m_contents, &QTreeView::activated, this, &HelpWindow::openEntry);

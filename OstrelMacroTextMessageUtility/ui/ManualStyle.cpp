@@ -32,14 +32,33 @@ QColor backgroundColour(const QColor &own, const QPalette &palette)
         palette, palette.color(QPalette::Active, QPalette::AlternateBase));
 }
 
+// Every size in points, times the font's scale.
+QString scaledFontSizes(const QString &sheet, double fontScale)
+{
+    static const QRegularExpression sizeRule(
+        QStringLiteral(R"((?<![-\w])(font-size\s*:\s*)([0-9]+(?:\.[0-9]+)?)pt)"));
+    QString scaled;
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch &rule : sizeRule.globalMatch(sheet)) {
+        scaled += QStringView(sheet).mid(done, rule.capturedStart(2) - done);
+        scaled += QString::number(rule.captured(2).toDouble() * fontScale, 'g', 4);
+        done = rule.capturedEnd(2);
+    }
+    scaled += QStringView(sheet).mid(done);
+    return scaled;
+}
+
 } // namespace
 
-QByteArray manualStyleSheetFor(const QByteArray &styleSheet, const QPalette &palette)
+QByteArray manualStyleSheetFor(const QByteArray &styleSheet, const QPalette &palette,
+                               double fontScale)
 {
     // Every "color:" and "background-color:" with a #rrggbb value, replaced one by one.
     static const QRegularExpression colourRule(
         QStringLiteral(R"((?<![-\w])(background-color|color)\s*:\s*(#[0-9A-Fa-f]{6}))"));
-    const QString sheet = QString::fromUtf8(styleSheet);
+    const QString sheet = fontScale == 1.0
+        ? QString::fromUtf8(styleSheet)
+        : scaledFontSizes(QString::fromUtf8(styleSheet), fontScale);
     QString shown;
     qsizetype done = 0;
     for (const QRegularExpressionMatch &rule : colourRule.globalMatch(sheet)) {

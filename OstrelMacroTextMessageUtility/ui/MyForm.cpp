@@ -1,10 +1,13 @@
 #include "MyForm.h"
 
 #include "AboutForm.h"
+#include "CellInSight.h"
 #include "DialogService.h"
 #include "DocumentHistory.h"
 #include "DocumentSession.h"
 #include "DroppedFile.h"
+#include "ElidingStatusBar.h"
+#include "FontScale.h"
 #include "GridDesign.h"
 #include "GridSelection.h"
 #include "HelpWindow.h"
@@ -56,10 +59,6 @@ const QString kPdfFilter = QStringLiteral("PDF files (*.pdf)");
 
 // The scrolled content starts below the menu bar.
 constexpr QPoint kBelowMenuBar(0, -GridDesign::menuBarHeight);
-// The content ends a margin after the text messages grid.
-constexpr QSize kContentSize(GridDesign::textMessagesGrid.right() + 1 + GridDesign::left,
-                             GridDesign::textMessagesGrid.bottom() + 1 + kBelowMenuBar.y()
-                                 + GridDesign::left);
 
 std::vector<Cell> selectedCells(const QAbstractItemView *grid)
 {
@@ -76,11 +75,14 @@ TableId tableOf(const QAbstractItemView *grid)
     return static_cast<const RecordTableModel *>(grid->model())->table().id();
 }
 
-QLabel *makeCaption(const QString &text, QPoint position, QWidget *parent)
+QLabel *makeCaption(const QString &text, QPoint position, const FontScale &scale, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
-    label->setFont(QFont(QStringLiteral("Arial"), 16));
-    label->move(position);
+    QFont font(QStringLiteral("Arial"), 16);
+    if (!scale.isDesign())
+        font.setPointSizeF(scale.pointSize(16));
+    label->setFont(font);
+    label->move(scale.point(position));
     label->adjustSize();
     return label;
 }
@@ -106,10 +108,11 @@ MyForm::MyForm(DialogService *dialogs, QWidget *parent)
 MyForm::~MyForm()
 {
     // The status bar outlives this class's part of the window and says its message goes away as
-    // it is destroyed, and the grids hand on the focus as they go: nothing of this class may hear
-    // that.
+    // it is destroyed, and the grids hand on the focus as they go: nothing of this class, nor what
+    // follows the current cell for it, may hear that.
     disconnect(statusBar(), nullptr, this, nullptr);
     disconnect(qApp, nullptr, this, nullptr);
+    delete m_inSight;
 }
 
 Document &MyForm::document()
@@ -119,6 +122,11 @@ Document &MyForm::document()
 
 void MyForm::InitializeComponent()
 {
+    // Its messages end in "…" where they would be cut, and say the rest in a tooltip.
+    setStatusBar(new ElidingStatusBar(this));
+    // Every design number grows with a font larger than the design's.
+    const FontScale scale = FontScale::ofApplication();
+
     // Each caption's "&" marks the letter that picks it from the keyboard (underlined with Alt).
     QMenu *fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
     newToolStripMenuItem = fileMenu->addAction(QStringLiteral("&New"));
@@ -191,35 +199,48 @@ void MyForm::InitializeComponent()
     scrollArea->setWidgetResizable(false);
     auto *content = new QWidget(scrollArea);
     content->setObjectName(QStringLiteral("content"));
-    content->setFixedSize(kContentSize);
 
     macrosLabel = makeCaption(QString::fromLatin1(tableCaption(TableId::Macros)),
-                              GridDesign::macrosLabel + kBelowMenuBar, content);
+                              GridDesign::macrosLabel + kBelowMenuBar, scale, content);
     macrosLabel->setObjectName(QStringLiteral("macrosLabel"));
     macrosDataGridView = new RecordGridView(content);
     macrosDataGridView->setObjectName(QStringLiteral("macrosDataGridView"));
     macrosDataGridView->setAccessibleName(macrosLabel->text());
-    macrosDataGridView->setGeometry(GridDesign::macrosGrid.translated(kBelowMenuBar));
+    macrosDataGridView->setGeometry(scale.rect(GridDesign::macrosGrid.translated(kBelowMenuBar)));
     textMessagesLabel = makeCaption(QString::fromLatin1(tableCaption(TableId::TextMessages)),
-                                    GridDesign::textMessagesLabel + kBelowMenuBar, content);
+                                    GridDesign::textMessagesLabel + kBelowMenuBar, scale, content);
     textMessagesLabel->setObjectName(QStringLiteral("textMessagesLabel"));
     textMessagesDataGridView = new RecordGridView(content);
     textMessagesDataGridView->setObjectName(QStringLiteral("textMessagesDataGridView"));
     textMessagesDataGridView->setAccessibleName(textMessagesLabel->text());
-    textMessagesDataGridView->setGeometry(GridDesign::textMessagesGrid.translated(kBelowMenuBar));
+    textMessagesDataGridView->setGeometry(
+        scale.rect(GridDesign::textMessagesGrid.translated(kBelowMenuBar)));
 
     MyInitializeComponent();
 
+    // Each grid at least as wide as its columns (a font's captions may ask for more than the
+    // scaled widths), and the content a margin beyond the grids.
+    int right = 0;
+    for (RecordGridView *grid : {macrosDataGridView, textMessagesDataGridView}) {
+        grid->resize(std::max(grid->width(), grid->fullWidth()), grid->height());
+        right = std::max(right, grid->geometry().right() + 1);
+    }
+    content->setFixedSize(right + scale.width(GridDesign::left),
+                          textMessagesDataGridView->geometry().bottom() + 1
+                              + scale.height(GridDesign::left));
     scrollArea->setWidget(content);
+    // The window follows the current cell and keeps "Number" and "Label" in view.
+    m_inSight = new CellInSight(scrollArea, {macrosDataGridView, textMessagesDataGridView});
     setCentralWidget(scrollArea);
     statusBar()->setObjectName(QStringLiteral("statusBar"));
     setWindowTitle(QStringLiteral("Ostrel Macro and Text Message Utility Revision 0.1"));
     setWindowIcon(programIcon());
     setCursor(Qt::IBeamCursor);
     reachMenuBarByKeyboard(*this);
-    setMaximumSize(GridDesign::maximumClientSize);
+    // As large as the font makes the design, never larger than the screen's free area.
+    setMaximumSize(ScreenFit::fittedSize(*this, scale.size(GridDesign::maximumClientSize)));
     // The status bar stays in view: the window is never taller than its screen's free area.
-    ScreenFit::resizeToFit(*this, GridDesign::startClientSize);
+    ScreenFit::resizeToFit(*this, scale.size(GridDesign::startClientSize));
     setTabOrder(macrosDataGridView, textMessagesDataGridView);
     macrosDataGridView->setFocus();
     // A macro file dropped anywhere on the window opens as File > Open would open it.
@@ -262,6 +283,7 @@ void MyForm::MyInitializeComponent()
     connect(history, &DocumentHistory::stepRevisited, this, [this](const DocumentStep &step) {
         showChangedCells(step, {macrosDataGridView, textMessagesDataGridView});
         settleSelection();
+        m_inSight->showCurrentCell(targetGrid());
     });
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget *, QWidget *now) { keepSelectionInFocusedGrid(now); });
@@ -314,6 +336,23 @@ void MyForm::selectFirstCell()
 {
     textMessagesDataGridView->clearSelection();
     selectBlock(*macrosDataGridView, {{0, int(Column::Label)}, {0, int(Column::Label)}});
+    // The keyboard is where the selection is.
+    if (focusedGrid() == textMessagesDataGridView)
+        macrosDataGridView->setFocus(Qt::OtherFocusReason);
+    if (m_inSight)
+        m_inSight->showCurrentCell(macrosDataGridView);
+}
+
+void MyForm::selectCurrentCell()
+{
+    RecordGridView *grid = focusedGrid();
+    if (!grid)
+        grid = macrosDataGridView;
+    (grid == macrosDataGridView ? textMessagesDataGridView : macrosDataGridView)->clearSelection();
+    const QModelIndex current = grid->currentIndex();
+    if (current.isValid())
+        grid->selectionModel()->select(current, QItemSelectionModel::ClearAndSelect);
+    m_inSight->showCurrentCell(grid);
 }
 
 void MyForm::menuFileNew_Click()
@@ -338,6 +377,7 @@ void MyForm::openFile(const QString &path)
 {
     commitTyping();
     const OpenOutcome outcome = m_session->open(path);
+    selectCurrentCell();
     if (const QString message = openStatusMessage(path, outcome); !message.isEmpty())
         statusBar()->showMessage(message);
     else
@@ -530,8 +570,10 @@ void MyForm::pasteInto(RecordGridView *grid, const std::vector<Cell> &cells)
         });
     }
     // The block written becomes the selection, so the user sees what changed.
-    if (outcome.result.written)
+    if (outcome.result.written) {
         selectBlock(*grid, *outcome.result.written);
+        m_inSight->showCurrentCell(grid);
+    }
     m_refusalMessage = QString::fromStdU16String(
         pasteOutcomeMessage(outcome.result, std::size_t(outcome.changedCells)));
     statusBar()->showMessage(m_refusalMessage);
@@ -629,10 +671,7 @@ void MyForm::goToProblem(const ReadBackProblem &problem)
     selectBlock(*grid, {cell, cell});
     grid->setFocus(Qt::OtherFocusReason);
     // The grids sit in the scrolled window: the cell comes into view there too.
-    const QRect shown = grid->visualRect(grid->model()->index(cell.row, cell.column));
-    const QPoint centre = grid->viewport()->mapTo(scrollArea->widget(), shown.center());
-    scrollArea->ensureVisible(centre.x(), centre.y(), shown.width() / 2 + GridDesign::left,
-                              shown.height());
+    m_inSight->showCurrentCell(grid);
 }
 
 void MyForm::showKeyCellMenu(RecordGridView *grid, const QPoint &position)

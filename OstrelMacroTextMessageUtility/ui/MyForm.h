@@ -18,6 +18,7 @@ class QScrollArea;
 
 namespace OstrelMacroTextMessageUtility {
 
+class CellInSight;
 class DialogService;
 class DocumentSession;
 class ProblemNote;
@@ -92,8 +93,11 @@ private:
     void settleSelection();
     // The grid a widget belongs to (its editors and frozen columns included), if any.
     RecordGridView *gridOf(QWidget *widget) const;
-    // Macro 1's "Label", the first cell a user can edit, becomes the current and selected cell.
+    // Macro 1's "Label", the first cell a user can edit, becomes the current and selected cell, in
+    // view and with the keyboard focus if the other grid had it.
     void selectFirstCell();
+    // After Open: the focused grid (else the macros grid) selects its current cell, alone.
+    void selectCurrentCell();
     // The grid that has the keyboard focus, its editors and frozen columns included.
     RecordGridView *focusedGrid() const;
     void showKeyCellMenu(RecordGridView *grid, const QPoint &position);
@@ -112,6 +116,7 @@ private:
     DialogService *m_dialogs;
     DocumentSession *m_session;
     ProblemNote *m_problemNote = nullptr;
+    CellInSight *m_inSight = nullptr;
     // Every piece the last Paste refused, shown by the status bar's Details button (made at the
     // first refusal) while that Paste's message is in view.
     QString m_refusalMessage;

@@ -1,5 +1,6 @@
 #include "RecordGridView.h"
 
+#include "FontScale.h"
 #include "FrozenColumnsOverlay.h"
 #include "GridColumnWidths.h"
 #include "GridDesign.h"
@@ -41,12 +42,14 @@ bool isPlainLeftClick(const QEvent *event)
 
 void RecordGridView::setUpRows(QTableView *view)
 {
+    // Rows and the header grow with the font, as the columns do.
+    const FontScale scale = FontScale::of(view->font());
     QHeaderView *rows = view->verticalHeader();
-    rows->setMinimumSectionSize(GridDesign::rowHeight);
-    rows->setDefaultSectionSize(GridDesign::rowHeight);
+    rows->setMinimumSectionSize(scale.height(GridDesign::rowHeight));
+    rows->setDefaultSectionSize(scale.height(GridDesign::rowHeight));
     rows->setSectionResizeMode(QHeaderView::Fixed);
     QHeaderView *columns = view->horizontalHeader();
-    columns->setFixedHeight(GridDesign::headerHeight);
+    columns->setFixedHeight(scale.height(GridDesign::headerHeight));
     columns->setHighlightSections(false);
     columns->setStretchLastSection(false);
     columns->setSectionsMovable(false);
@@ -65,7 +68,7 @@ RecordGridView::RecordGridView(QWidget *parent) : QTableView(parent)
     setUpRows(this);
     setTabKeyNavigation(true);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    verticalHeader()->setFixedWidth(GridDesign::rowHeaderWidth);
+    verticalHeader()->setFixedWidth(FontScale::of(font()).width(GridDesign::rowHeaderWidth));
     auto *delegate = new GridItemDelegate(this);
     setItemDelegate(delegate);
     connect(delegate, &GridItemDelegate::blockPasteRequested, this,
@@ -146,6 +149,41 @@ void RecordGridView::setSelectionModel(QItemSelectionModel *selectionModel)
         m_frozen->setSelectionModel(selectionModel);
 }
 
+int RecordGridView::frozenLeft() const
+{
+    return frameWidth() + (verticalHeader()->isHidden() ? 0 : verticalHeader()->width());
+}
+
+void RecordGridView::setHiddenLeft(int pixels)
+{
+    m_hiddenLeft = pixels;
+    pinFrozenColumns();
+}
+
+void RecordGridView::pinFrozenColumns()
+{
+    const int room = std::max(0, viewport()->width() - frozenWidth());
+    const int shift = std::clamp(m_hiddenLeft - frozenLeft(), 0, room);
+    if (shift == m_frozenShift)
+        return;
+    m_frozenShift = shift;
+    if (!m_frozen)
+        showFrozenColumnsOverlay();
+    else
+        m_frozen->fitToGrid();
+}
+
+int RecordGridView::fullWidth() const
+{
+    int columns = 0;
+    for (int column = 0; model() && column < model()->columnCount(rootIndex()); ++column)
+        columns += isColumnHidden(column) ? 0 : columnWidth(column);
+    const int rows = verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
+        ? 0
+        : verticalScrollBar()->sizeHint().width();
+    return frozenLeft() + columns + rows + frameWidth();
+}
+
 int RecordGridView::frozenWidth() const
 {
     const int columns
@@ -159,6 +197,7 @@ int RecordGridView::frozenWidth() const
 void RecordGridView::resizeEvent(QResizeEvent *event)
 {
     QTableView::resizeEvent(event);
+    pinFrozenColumns();
     if (m_frozen)
         m_frozen->fitToGrid();
 }
@@ -166,6 +205,7 @@ void RecordGridView::resizeEvent(QResizeEvent *event)
 void RecordGridView::updateGeometries()
 {
     QTableView::updateGeometries();
+    pinFrozenColumns();
     if (m_frozen)
         m_frozen->fitToGrid();
 }
@@ -238,7 +278,7 @@ void RecordGridView::keyPressEvent(QKeyEvent *event)
     if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
         && (modifiers & Qt::ControlModifier)) {
         const bool next = event->key() == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier);
-        QAbstractScrollArea::focusNextPrevChild(next);
+        leaveGrid(next);
         return;
     }
     const bool plain = modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier;
@@ -259,8 +299,13 @@ void RecordGridView::keyPressEvent(QKeyEvent *event)
         // Ctrl moves as far as the key goes, and still selects where it lands.
         const QModelIndex next = moveCursor(*action, modifiers);
         if (!next.isValid() || next == currentIndex()) {
-            // Tab at either end leaves the grid; an arrow at the edge must not scroll the window.
+            // Tab at either end leaves the grid; an arrow at the edge must not scroll the window,
+            // and selects the cell it stays on, as any other move would.
             const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+            if (!tab && next.isValid()) {
+                moveTo(next, modifiers & Qt::ShiftModifier);
+                emit moved();
+            }
             event->setAccepted(!tab);
             return;
         }
@@ -269,10 +314,46 @@ void RecordGridView::keyPressEvent(QKeyEvent *event)
             setFocus();
         // Shift+Tab is Backtab with Shift held: a move, not an extension.
         moveTo(next, (modifiers & Qt::ShiftModifier) && event->key() != Qt::Key_Backtab);
+        emit moved();
         event->accept();
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+void RecordGridView::focusInEvent(QFocusEvent *event)
+{
+    const bool hadCurrent = currentIndex().isValid();
+    // The view makes its first cell, "Number", current when it has none.
+    QTableView::focusInEvent(event);
+    QItemSelectionModel *selection = selectionModel();
+    const Qt::FocusReason reason = event->reason();
+    // A click selects what it clicks by itself.
+    if (selection && model() && reason != Qt::MouseFocusReason) {
+        const QModelIndex current = currentIndex();
+        const QModelIndex label
+            = model()->index(current.isValid() ? current.row() : 0, int(Column::Label));
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
+            moveTo(label, false);
+        } else if (!selection->hasSelection()) {
+            moveTo(hadCurrent ? current : label, false);
+        } else if (!hadCurrent) {
+            // Cells were selected before the grid ever had a current one: it starts where they do.
+            QModelIndexList selected = selection->selectedIndexes();
+            std::sort(selected.begin(), selected.end());
+            selection->setCurrentIndex(selected.constFirst(), QItemSelectionModel::NoUpdate);
+        }
+    }
+    if (m_frozen)
+        m_frozen->viewport()->update();
+}
+
+void RecordGridView::focusOutEvent(QFocusEvent *event)
+{
+    QTableView::focusOutEvent(event);
+    // The frozen cells show the grid's focus too.
+    if (m_frozen)
+        m_frozen->viewport()->update();
 }
 
 std::optional<QAbstractItemView::CursorAction> RecordGridView::navigationOf(int key)
@@ -323,8 +404,10 @@ void RecordGridView::moveTo(const QModelIndex &cell, bool extend)
 void RecordGridView::moveAfterEnter(bool up)
 {
     const QModelIndex next = moveCursor(up ? MoveUp : MoveDown, Qt::NoModifier);
-    if (next.isValid())
-        moveTo(next, false);
+    if (!next.isValid())
+        return;
+    moveTo(next, false);
+    emit moved();
 }
 
 void RecordGridView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
@@ -360,8 +443,24 @@ bool RecordGridView::focusNextPrevChild(bool next)
 {
     // Tab moves from cell to cell; after the last cell (or before the first) it leaves the grid.
     if (atEdgeCell(next))
-        return QAbstractScrollArea::focusNextPrevChild(next);
+        return leaveGrid(next);
     return QTableView::focusNextPrevChild(next);
+}
+
+bool RecordGridView::leaveGrid(bool next)
+{
+    // The next control in the window's tab order outside this grid. Asked of the window's scroll
+    // area instead, the move would also scroll the window to the grid's own place; the window
+    // shows the cell the keyboard lands on instead.
+    QWidget *control = this;
+    do {
+        control = next ? control->nextInFocusChain() : control->previousInFocusChain();
+        if (control == this)
+            return false;
+    } while (isAncestorOf(control) || !control->isVisibleTo(window()) || !control->isEnabled()
+             || !(control->focusPolicy() & Qt::TabFocus) || control->window() != window());
+    control->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void RecordGridView::continueEditing(QAbstractItemDelegate::EndEditHint hint)

@@ -15,13 +15,17 @@ class FrozenColumnsOverlay;
 // Ctrl+C / Ctrl+V left to the window's menu.
 //
 // The frozen columns are a FrozenColumnsOverlay laid over the grid's left edge. Until the grid
-// first scrolls sideways the grid shows those columns in place itself, so the overlay is only
-// built then: at its design width a grid never scrolls sideways, and the window opens faster
-// without a second view per grid. The grid sends edits of frozen cells to the overlay, moves an
-// editor open on a frozen cell into it when it appears, and keeps the current cell clear of it.
+// first scrolls sideways, or the window that holds it scrolls its frozen columns out of view, the
+// grid shows those columns in place itself, so the overlay is only built then: at its design
+// width a grid never scrolls sideways, and the window opens faster without a second view per
+// grid. While the window hides the grid's left part, the overlay moves right by as much, so
+// "Number" and "Label" stay at the window's left edge. The grid sends edits of frozen cells to the
+// overlay, moves an editor open on a frozen cell into it when it appears, and keeps the current
+// cell clear of it.
 //
-// The keyboard works as in a spreadsheet: every move selects the cell it goes to, Shift extends the
-// selection from the anchor, Enter and Shift+Enter move down and up (after storing an edit),
+// The keyboard works as in a spreadsheet: every move selects the cell it goes to (also a move that
+// cannot go further, such as Ctrl+Home on the first cell), Shift extends the selection from the
+// anchor, Enter and Shift+Enter move down and up (after storing an edit),
 // Delete or Backspace asks for the selected cells to be cleared, and any other typed key goes into
 // the current cell, even while a click waits to see whether it becomes a double click.
 class RecordGridView : public QTableView
@@ -46,6 +50,15 @@ public:
     QTableView *frozenColumnsView() const;
     // The width the frozen columns take.
     int frozenWidth() const;
+    // Where the frozen columns start in the grid when the window shows the whole grid: right of the
+    // frame and the row header.
+    int frozenLeft() const;
+    // How far right of frozenLeft the frozen columns are drawn to stay in the window's view.
+    int frozenShift() const { return m_frozenShift; }
+    // The window shows the grid with its left `pixels` scrolled out of view.
+    void setHiddenLeft(int pixels);
+    // The width that shows every column without scrolling sideways.
+    int fullWidth() const;
 
     // Stores what an open cell editor holds, as its own step, and closes it; nothing when no
     // editor is open.
@@ -65,10 +78,17 @@ signals:
     void blockPasteRequested(const QModelIndex &index);
     // Delete or Backspace with no editor open: the selected cells are to be cleared.
     void clearRequested();
+    // A key moved the current cell, or tried to at the grid's edge: the window shows the cell.
+    void moved();
 
 protected:
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
     bool event(QEvent *event) override;
+    // The focused cell is the selected one: a grid entered with Tab or Ctrl+Tab lands on the
+    // "Label" of its current row, and a grid that takes the focus otherwise with nothing selected
+    // selects its current cell.
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -79,8 +99,12 @@ protected:
 private:
     void setUpColumns();
     void showFrozenColumnsOverlay();
+    // Keeps the frozen columns in the window's view after the window or the grid changed.
+    void pinFrozenColumns();
     void moveFrozenEditorIntoOverlay();
     bool atEdgeCell(bool next) const;
+    // Tab past the last cell, Ctrl+Tab: the keyboard moves on to the window's next control.
+    bool leaveGrid(bool next);
     // Connects a column's own delegate to the grid's paste and Enter handling, once.
     void watchDelegate(QAbstractItemDelegate *delegate);
     static std::optional<CursorAction> navigationOf(int key);
@@ -89,6 +113,8 @@ private:
     void moveTo(const QModelIndex &cell, bool extend);
 
     FrozenColumnsOverlay *m_frozen = nullptr;
+    int m_hiddenLeft = 0;
+    int m_frozenShift = 0;
     // Where Shift+move extends from: the last cell made current other than by extending.
     QPersistentModelIndex m_anchor;
     bool m_extending = false;

@@ -11,6 +11,7 @@
 #include <QPalette>
 #include <QUndoStack>
 
+#include <algorithm>
 #include <optional>
 
 namespace OstrelMacroTextMessageUtility {
@@ -211,22 +212,42 @@ void RecordTableModel::setReadBackMarks(CellMarks marks)
 {
     marks.resize(std::size_t(kRecordCount * kColumnCount));
     m_marks.resize(marks.size());
+    // A marked entry's whole row is tinted: where a row gains or loses its last mark, every cell of
+    // it changes its background, not only the marked ones.
     std::optional<CellRect> changed;
-    for (std::size_t cell = 0; cell < marks.size(); ++cell) {
-        if (marks[cell] == m_marks[cell])
-            continue;
-        const Cell at {int(cell) / kColumnCount, int(cell) % kColumnCount};
+    const auto include = [&changed](Cell at) {
         if (changed)
             changed->include(at);
         else
             changed = CellRect {at, at};
+    };
+    for (int row = 0; row < kRecordCount; ++row) {
+        const std::size_t first = std::size_t(row * kColumnCount);
+        const auto rowStart = marks.cbegin() + std::ptrdiff_t(first);
+        const auto wasStart = m_marks.cbegin() + std::ptrdiff_t(first);
+        if (std::equal(rowStart, rowStart + kColumnCount, wasStart))
+            continue;
+        const auto marked = [](auto begin) {
+            return std::any_of(begin, begin + kColumnCount,
+                               [](const QString &mark) { return !mark.isEmpty(); });
+        };
+        if (marked(rowStart) != marked(wasStart)) {
+            include({row, 0});
+            include({row, kColumnCount - 1});
+            continue;
+        }
+        for (int column = 0; column < kColumnCount; ++column) {
+            if (marks[first + std::size_t(column)] != m_marks[first + std::size_t(column)])
+                include({row, column});
+        }
     }
     if (!changed)
         return;
     m_marks = std::move(marks);
-    emit dataChanged(index(changed->topLeft.row, changed->topLeft.column),
-                     index(changed->bottomRight.row, changed->bottomRight.column),
-                     {Qt::BackgroundRole, Qt::ToolTipRole, ReadBackRole});
+    emit dataChanged(
+        index(changed->topLeft.row, changed->topLeft.column),
+        index(changed->bottomRight.row, changed->bottomRight.column),
+        {Qt::BackgroundRole, Qt::ToolTipRole, ReadBackRole, Qt::AccessibleDescriptionRole});
 }
 
 void RecordTableModel::fieldsChanged(int firstRow, int firstColumn, int lastRow, int lastColumn)

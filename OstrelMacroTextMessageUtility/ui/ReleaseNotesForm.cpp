@@ -25,7 +25,7 @@ ReleaseNotesForm::ReleaseNotesForm()
                                  {834, 643});
 
     releaseNotesRichTextBox->setObjectName(QStringLiteral("releaseNotesRichTextBox"));
-    releaseNotesRichTextBox->setGeometry(16, 18, 797, 537);
+    HelpMenuWindows::place(*releaseNotesRichTextBox, {16, 18, 797, 537});
     releaseNotesRichTextBox->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     releaseNotesRichTextBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     releaseNotesRichTextBox->setOpenLinks(false);
@@ -66,6 +66,7 @@ void ReleaseNotesForm::showEvent(QShowEvent *event)
     if (!problem.isEmpty())
         releaseNotesRichTextBox->setPlainText(
             tr("The release notes cannot be shown: %1").arg(problem));
+    HelpMenuWindows::scaleText(*releaseNotesRichTextBox->document());
 }
 
 } // namespace OstrelMacroTextMessageUtility

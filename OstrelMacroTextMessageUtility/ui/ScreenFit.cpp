@@ -1,9 +1,15 @@
 #include "ScreenFit.h"
 
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMargins>
+#include <QMessageBox>
 #include <QRect>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -32,6 +38,9 @@ QRect availableArea(const QWidget &window)
     const QScreen *screen = window.screen();
     return screen ? screen->availableGeometry() : QRect();
 }
+
+// The widest a question's text gets before QMessageBox wraps it.
+constexpr int kQuestionWidth = 500;
 
 } // namespace
 
@@ -86,6 +95,47 @@ void scrollWhenSmallerThan(QWidget &window, const QSize &design)
     layout->addWidget(scroll);
     if (focused)
         focused->setFocus();
+}
+
+void keepOnScreen(QMessageBox &question)
+{
+    auto *text = question.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    auto *grid = qobject_cast<QGridLayout *>(question.layout());
+    const QWidget *parent = question.parentWidget();
+    const QRect area = availableArea(parent ? *parent->window() : question);
+    if (!text || !grid || area.isEmpty())
+        return;
+    const int width = std::min(area.width() / 2, kQuestionWidth);
+    // The question's height beside its text: buttons, margins and spacing, with room to spare.
+    const auto *buttons = question.findChild<QDialogButtonBox *>();
+    const int lines = question.fontMetrics().lineSpacing();
+    const int beside = (buttons ? buttons->sizeHint().height() : 2 * lines)
+        + 4 * question.style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing) + 4 * lines;
+    const int room = area.marginsRemoved(kTypicalFrame).height() - beside;
+
+    // The text as the question would wrap it; our questions are plain sentences, whatever the
+    // names of entries in them hold.
+    auto *scrolled = new QLabel(text->text());
+    scrolled->setObjectName(QStringLiteral("questionText"));
+    scrolled->setTextFormat(text->textFormat() == Qt::RichText ? Qt::RichText : Qt::PlainText);
+    scrolled->setWordWrap(true);
+    scrolled->setTextInteractionFlags(text->textInteractionFlags());
+    scrolled->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const int textHeight = scrolled->heightForWidth(width);
+    if (textHeight <= room) {
+        delete scrolled;
+        return;
+    }
+    auto *scroll = new QScrollArea(&question);
+    scroll->setObjectName(QStringLiteral("questionScrollArea"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(scrolled);
+    scroll->setMinimumSize(width + scroll->verticalScrollBar()->sizeHint().width(),
+                           std::max(3 * lines, room));
+    delete grid->replaceWidget(text, scroll);
+    text->hide();
 }
 
 } // namespace OstrelMacroTextMessageUtility::ScreenFit

@@ -2,6 +2,7 @@
 
 #include <QSize>
 
+class QMessageBox;
 class QWidget;
 
 // No window opens larger than the free area of its screen (the desktop's panels left out): the
@@ -17,5 +18,9 @@ void resizeToFit(QWidget &window, const QSize &design);
 // For a window whose controls keep their design places: where the design does not fit, the
 // controls go into a scrolled area of the design size, so each of them stays reachable.
 void scrollWhenSmallerThan(QWidget &window, const QSize &design);
+
+// For a question about to be asked: where its text would make it taller than the screen's free
+// area, the text scrolls inside the question, so its buttons stay on the screen.
+void keepOnScreen(QMessageBox &question);
 
 } // namespace OstrelMacroTextMessageUtility::ScreenFit

@@ -1,4 +1,5 @@
 #include "ui/AboutForm.h"
+#include "ui/FontScale.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -74,20 +75,22 @@ void AboutFormTest::textIsExact()
 void AboutFormTest::layoutFollowsTheDesign()
 {
     AboutForm about;
+    // The design's numbers, grown with a font larger than the design's (none on the test font).
+    const FontScale scale = FontScale::ofApplication();
     QCOMPARE(about.windowTitle(), QStringLiteral("About Ostrel Macro and Text Message Utility"));
-    QCOMPARE(about.size(), QSize(575, 343));
+    QCOMPARE(about.size(), scale.size({575, 343}));
 
     auto *text = about.findChild<QTextEdit *>(QStringLiteral("AboutTextBox"));
     QVERIFY(text);
-    QCOMPARE(text->geometry(), QRect(16, 28, 515, 238));
+    QCOMPARE(text->geometry(), scale.rect({16, 28, 515, 238}));
     QCOMPARE(text->font().family(), QStringLiteral("Verdana"));
-    QCOMPARE(text->font().pointSizeF(), 10.0);
+    QCOMPARE(text->font().pointSizeF(), scale.pointSize(10));
     QVERIFY(!text->isReadOnly());
     QCOMPARE(text->palette().color(QPalette::Base), about.palette().color(QPalette::Button));
 
     auto *picture = about.findChild<QLabel *>(QStringLiteral("pictureBox1"));
     QVERIFY(picture);
-    QCOMPARE(picture->geometry(), QRect(38, 45, 40, 40));
+    QCOMPARE(picture->geometry(), scale.rect({38, 45, 40, 40}));
     QVERIFY(picture->hasScaledContents());
     QVERIFY(picture->pixmap().isNull());
 }

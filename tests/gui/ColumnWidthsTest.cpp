@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 
+#include "ui/FontScale.h"
 #include "ui/GridColumnWidths.h"
 #include "ui/GridDesign.h"
 #include "ui/MyForm.h"
@@ -51,8 +52,9 @@ void ColumnWidthsTest::columnsFitTheirCaptionsAndCheckBoxes()
     QApplication::setFont(before);
 
     const bool designFont = GridColumnWidths::fontScale(font) == 1.0;
+    // The test font is the design's: every other window test's design numbers hold as they are.
     if (pointSize == 0)
-        QVERIFY2(designFont, qPrintable(font.toString()));
+        QVERIFY2(designFont && FontScale::of(font).isDesign(), qPrintable(font.toString()));
     for (const TableId table : {TableId::Macros, TableId::TextMessages}) {
         RecordGridView *view = grid(table);
         QHeaderView *header = view->horizontalHeader();

@@ -1,5 +1,6 @@
 #include "GridCells.h"
 #include "MainWindowFixture.h"
+#include "TestFiles.h"
 
 #include "model/Document.h"
 #include "ui/MyForm.h"
@@ -7,7 +8,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMenuBar>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -26,6 +29,14 @@ RecordGridView *gridOfFocus()
     return nullptr;
 }
 
+// The user moves the grid's current cell there, as an arrow key or a click does: it alone is
+// selected (a view's own setCurrentIndex would read the modifiers an earlier Ctrl+key left set).
+void moveTo(RecordGridView *grid, int row, Column column)
+{
+    grid->selectionModel()->setCurrentIndex(grid->model()->index(row, int(column)),
+                                            QItemSelectionModel::ClearAndSelect);
+}
+
 } // namespace
 
 // One grid holds the selection, the one the user is in: however the keyboard focus moves between
@@ -42,10 +53,29 @@ private slots:
     void copyTakesTheGridTheFocusMovedTo();
     void undoLeavesOneGridSelected();
     void pasteSelectsTheBlockItWroteAndCountsTheChangedCells();
+    void focusedCellIsTheSelectedCell_data();
+    void focusedCellIsTheSelectedCell();
+
+private:
+    QTemporaryDir m_dir;
 };
 
 enum class FocusMove { CtrlTab, CtrlTabFromEditor, Tab, ShiftCtrlTab, Click, NextProblem, Undo };
 Q_DECLARE_METATYPE(FocusMove)
+
+// Where the keyboard lands, and what it finds selected there.
+enum class Landing {
+    FirstCtrlTab,
+    CtrlTabBackToTheCurrentRow,
+    CtrlTabToTheRowCurrentThere,
+    TabFromTheLastCell,
+    CtrlHomeOnTheCurrentCell,
+    ArrowAtTheEdge,
+    Open,
+    NewFromTheTextMessages,
+    FocusBackWithNothingSelected,
+};
+Q_DECLARE_METATYPE(Landing)
 
 void GridFocusTest::init()
 {
@@ -75,7 +105,7 @@ void GridFocusTest::pasteLandsInTheGridTheFocusMovedTo()
     RecordGridView *macros = grid(TableId::Macros);
     RecordGridView *texts = grid(TableId::TextMessages);
     // Macro 4's Label is selected, as a click leaves it.
-    macros->setCurrentIndex(macros->model()->index(3, int(Column::Label)));
+    moveTo(macros, 3, Column::Label);
     QCOMPARE(QApplication::focusWidget(), macros);
 
     switch (move) {
@@ -90,13 +120,13 @@ void GridFocusTest::pasteLandsInTheGridTheFocusMovedTo()
         QCOMPARE(m_form->document().macrosDataTable.record(3).label, u"cQ");
         break;
     case FocusMove::Tab:
-        macros->setCurrentIndex(macros->model()->index(49, int(Column::Content)));
+        moveTo(macros, 49, Column::Content);
         QTest::keyClick(macros, Qt::Key_Tab);
         break;
     case FocusMove::ShiftCtrlTab:
         // Into the text messages first, then back with a selection left behind there.
         QTest::keyClick(macros, Qt::Key_Tab, Qt::ControlModifier);
-        texts->setCurrentIndex(texts->model()->index(5, int(Column::Label)));
+        moveTo(texts, 5, Column::Label);
         QTest::keyClick(texts, Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
         break;
     case FocusMove::Click: {
@@ -108,21 +138,21 @@ void GridFocusTest::pasteLandsInTheGridTheFocusMovedTo()
     case FocusMove::NextProblem:
         // Text message 1 gets a key and no content, then back to macros: F8 goes there.
         texts->setFocus();
-        texts->setCurrentIndex(texts->model()->index(0, int(Column::Key)));
+        moveTo(texts, 0, Column::Key);
         QApplication::clipboard()->setText(QStringLiteral("Keyboard F1"));
         QTest::keyClick(texts, Qt::Key_V, Qt::ControlModifier);
         macros->setFocus();
-        macros->setCurrentIndex(macros->model()->index(3, int(Column::Label)));
+        moveTo(macros, 3, Column::Label);
         QTest::keyClick(macros, Qt::Key_F8);
         break;
     case FocusMove::Undo:
         // An edit in the text messages, then back to macros, then Undo from the keyboard.
         texts->setFocus();
-        texts->setCurrentIndex(texts->model()->index(1, int(Column::Label)));
+        moveTo(texts, 1, Column::Label);
         QTest::keyClicks(texts, QStringLiteral("x"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         macros->setFocus();
-        macros->setCurrentIndex(macros->model()->index(3, int(Column::Label)));
+        moveTo(macros, 3, Column::Label);
         QTest::keyClick(macros, Qt::Key_Z, Qt::ControlModifier);
         break;
     }
@@ -154,7 +184,7 @@ void GridFocusTest::copyTakesTheGridTheFocusMovedTo()
     model(TableId::Macros)->allFieldsChanged();
     model(TableId::TextMessages)->allFieldsChanged();
     QTest::keyClick(macros, Qt::Key_Tab, Qt::ControlModifier);
-    texts->setCurrentIndex(texts->model()->index(2, int(Column::Label)));
+    moveTo(texts, 2, Column::Label);
     QTest::keyClick(texts, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("message"));
 }
@@ -197,6 +227,108 @@ void GridFocusTest::pasteSelectsTheBlockItWroteAndCountsTheChangedCells()
     QVERIFY2(
         message.startsWith(QStringLiteral("Paste changed 2 cells. 1 pasted value was refused")),
         qPrintable(message));
+}
+
+void GridFocusTest::focusedCellIsTheSelectedCell_data()
+{
+    QTest::addColumn<Landing>("landing");
+    QTest::addColumn<TableId>("table");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<Column>("column");
+    QTest::newRow("first Ctrl+Tab")
+        << Landing::FirstCtrlTab << TableId::TextMessages << 0 << Column::Label;
+    QTest::newRow("Ctrl+Shift+Tab back to the row that was current")
+        << Landing::CtrlTabBackToTheCurrentRow << TableId::Macros << 5 << Column::Label;
+    QTest::newRow("Ctrl+Tab to the row current there")
+        << Landing::CtrlTabToTheRowCurrentThere << TableId::TextMessages << 3 << Column::Label;
+    QTest::newRow("Tab from the last cell")
+        << Landing::TabFromTheLastCell << TableId::TextMessages << 0 << Column::Label;
+    QTest::newRow("Ctrl+Home on the current cell")
+        << Landing::CtrlHomeOnTheCurrentCell << TableId::Macros << 0 << Column::Number;
+    QTest::newRow("arrow at the edge")
+        << Landing::ArrowAtTheEdge << TableId::Macros << 49 << Column::Content;
+    QTest::newRow("Open") << Landing::Open << TableId::TextMessages << 7 << Column::Content;
+    QTest::newRow("New from the text messages")
+        << Landing::NewFromTheTextMessages << TableId::Macros << 0 << Column::Label;
+    QTest::newRow("focus back with nothing selected")
+        << Landing::FocusBackWithNothingSelected << TableId::TextMessages << 4 << Column::Key;
+}
+
+void GridFocusTest::focusedCellIsTheSelectedCell()
+{
+    QFETCH(Landing, landing);
+    QFETCH(TableId, table);
+    QFETCH(int, row);
+    QFETCH(Column, column);
+    RecordGridView *macros = grid(TableId::Macros);
+    RecordGridView *texts = grid(TableId::TextMessages);
+    switch (landing) {
+    case Landing::FirstCtrlTab:
+        QTest::keyClick(macros, Qt::Key_Tab, Qt::ControlModifier);
+        break;
+    case Landing::CtrlTabBackToTheCurrentRow:
+        moveTo(macros, 5, Column::Content);
+        QTest::keyClick(macros, Qt::Key_Tab, Qt::ControlModifier);
+        QTest::keyClick(texts, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        break;
+    case Landing::CtrlTabToTheRowCurrentThere:
+        QTest::keyClick(macros, Qt::Key_Tab, Qt::ControlModifier);
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right})
+            QTest::keyClick(texts, key);
+        QTest::keyClick(texts, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(macros, Qt::Key_Tab, Qt::ControlModifier);
+        break;
+    case Landing::TabFromTheLastCell:
+        moveTo(macros, 49, Column::Content);
+        QTest::keyClick(macros, Qt::Key_Tab);
+        break;
+    case Landing::CtrlHomeOnTheCurrentCell:
+        // The first cell is current, but Ctrl+click took it out of the selection.
+        moveTo(macros, 0, Column::Number);
+        macros->selectionModel()->clearSelection();
+        QTest::keyClick(macros, Qt::Key_Home, Qt::ControlModifier);
+        break;
+    case Landing::ArrowAtTheEdge:
+        moveTo(macros, 49, Column::Content);
+        macros->selectionModel()->clearSelection();
+        QTest::keyClick(macros, Qt::Key_Down);
+        break;
+    case Landing::Open: {
+        // A block selected in the text messages, the focus there; the file replaces everything.
+        texts->setFocus();
+        moveTo(texts, 7, Column::Content);
+        texts->selectionModel()->select(
+            QItemSelection(texts->model()->index(7, 1), texts->model()->index(9, 8)),
+            QItemSelectionModel::Select);
+        const QString path = m_dir.filePath(QStringLiteral("opened.txt"));
+        QVERIFY(writeFile(path, "3,0000013A,CQ TEST\r\n"));
+        m_dialogs->openAnswers = {path};
+        action("openToolStripMenuItem")->trigger();
+        break;
+    }
+    case Landing::NewFromTheTextMessages:
+        QTest::keyClick(macros, Qt::Key_Tab, Qt::ControlModifier);
+        QTest::keyClick(texts, Qt::Key_End, Qt::ControlModifier);
+        action("newToolStripMenuItem")->trigger();
+        break;
+    case Landing::FocusBackWithNothingSelected:
+        // The focus leaves for the menu and comes back to a grid whose selection is gone.
+        texts->setFocus();
+        moveTo(texts, 4, Column::Key);
+        texts->clearSelection();
+        m_form->menuBar()->setFocus();
+        texts->setFocus(Qt::OtherFocusReason);
+        break;
+    }
+
+    RecordGridView *here = grid(table);
+    RecordGridView *there
+        = grid(table == TableId::Macros ? TableId::TextMessages : TableId::Macros);
+    const QModelIndex expected = here->model()->index(row, int(column));
+    QCOMPARE(gridOfFocus(), here);
+    QCOMPARE(here->currentIndex(), expected);
+    QCOMPARE(here->selectionModel()->selectedIndexes(), QModelIndexList {expected});
+    QVERIFY(!there->selectionModel()->hasSelection());
 }
 
 QTEST_MAIN(GridFocusTest)

@@ -1,6 +1,7 @@
 // What the About and Release Notes windows share: each use opens a window of its own, a Close
 // button closes only that window, focus starts on Close and Escape does nothing.
 #include "ui/AboutForm.h"
+#include "ui/FontScale.h"
 #include "ui/ReleaseNotesForm.h"
 
 #include <QApplication>
@@ -89,9 +90,11 @@ void InfoWindowsTest::closeButtonFollowsTheDesign()
     QPushButton *close = closeButtonOf(window);
     QVERIFY(close);
     QCOMPARE(close->text(), QStringLiteral("Close"));
-    QCOMPARE(close->geometry(), closeGeometry);
+    // The design's numbers, grown with a font larger than the design's (none on the test font).
+    const FontScale scale = FontScale::ofApplication();
+    QCOMPARE(close->geometry(), scale.rect(closeGeometry));
     QCOMPARE(close->font().family(), QStringLiteral("Microsoft Sans Serif"));
-    QCOMPARE(close->font().pointSizeF(), 10.2);
+    QCOMPARE(close->font().pointSizeF(), scale.pointSize(10.2));
     QVERIFY(!close->isDefault());
 }
 

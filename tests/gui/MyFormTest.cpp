@@ -9,6 +9,7 @@
 #include "macrofile/MacroFileWriter.h"
 #include "model/KeyTable.h"
 #include "ui/DialogService.h"
+#include "ui/FontScale.h"
 #include "ui/GridDesign.h"
 #include "ui/MyForm.h"
 #include "ui/RecordGridView.h"
@@ -110,8 +111,10 @@ void MyFormTest::windowHasTheDesignedFrame()
     MyForm &form = *m_form;
     QCOMPARE(form.windowTitle(),
              QStringLiteral("Ostrel Macro and Text Message Utility Revision 0.1"));
-    const QSize start = GridDesign::startClientSize;
-    const QSize frame = GridDesign::maximumFrameSize;
+    // The design's numbers, grown with a font larger than the design's (none on the test font).
+    const FontScale scale = FontScale::ofApplication();
+    const QSize start = scale.size(GridDesign::startClientSize);
+    const QSize frame = scale.size(GridDesign::maximumFrameSize);
     QCOMPARE(form.size(), start);
     QVERIFY(form.maximumWidth() <= frame.width() && form.maximumHeight() <= frame.height());
     QVERIFY(form.maximumWidth() >= start.width() && form.maximumHeight() >= start.height());
@@ -124,7 +127,8 @@ void MyFormTest::windowHasTheDesignedFrame()
     QWidget *content = scroll->widget();
     const QPoint belowMenuBar(0, -GridDesign::menuBarHeight);
     QVERIFY(content->width() > start.width()
-            && content->height() > GridDesign::textMessagesGrid.translated(belowMenuBar).bottom());
+            && content->height()
+                > scale.rect(GridDesign::textMessagesGrid.translated(belowMenuBar)).bottom());
 
     // Design positions count from the top of the client area, whose first pixels are the menu.
     const struct
@@ -136,7 +140,7 @@ void MyFormTest::windowHasTheDesignedFrame()
     for (const auto &expected : grids) {
         auto *view = content->findChild<RecordGridView *>(QString::fromLatin1(expected.name));
         QVERIFY(view);
-        QCOMPARE(view->geometry(), expected.design.translated(belowMenuBar));
+        QCOMPARE(view->geometry(), scale.rect(expected.design.translated(belowMenuBar)));
     }
     const struct
     {
@@ -151,8 +155,8 @@ void MyFormTest::windowHasTheDesignedFrame()
         QVERIFY(label);
         QCOMPARE(label->text(), expected.text);
         QCOMPARE(label->font().family(), QStringLiteral("Arial"));
-        QCOMPARE(label->font().pointSize(), 16);
-        QCOMPARE(label->pos(), expected.design + belowMenuBar);
+        QCOMPARE(label->font().pointSizeF(), scale.pointSize(16));
+        QCOMPARE(label->pos(), scale.point(expected.design + belowMenuBar));
     }
 
     // Smaller than its content, the window scrolls instead of cutting it off.
@@ -172,10 +176,11 @@ void MyFormTest::gridsHaveTheDesignedColumnsAndRows()
             QCOMPARE(header->sectionResizeMode(column),
                      design.resizable ? QHeaderView::Interactive : QHeaderView::Fixed);
         }
-        QCOMPARE(header->height(), GridDesign::headerHeight);
+        QCOMPARE(header->height(), FontScale::ofApplication().height(GridDesign::headerHeight));
         QCOMPARE(view->verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
         for (int row = 0; row < 50; ++row)
-            QCOMPARE(view->rowHeight(row), GridDesign::rowHeight);
+            QCOMPARE(view->rowHeight(row),
+                     FontScale::ofApplication().height(GridDesign::rowHeight));
         QCOMPARE(view->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QVERIFY(view->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff);
         QCOMPARE(view->selectionMode(), QAbstractItemView::ExtendedSelection);

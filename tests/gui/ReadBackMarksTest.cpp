@@ -1,4 +1,5 @@
 #include "Contrast.h"
+#include "GridCells.h"
 #include "MainWindowFixture.h"
 #include "ReadBackShown.h"
 #include "ScopedPalette.h"
@@ -409,10 +410,12 @@ void ReadBackMarksTest::nextProblemVisitsEntriesAcrossBothGridsAndWraps()
         RecordGridView *other = grid(inMacros ? TableId::TextMessages : TableId::Macros);
         QCOMPARE(shown->selectionModel()->selectedIndexes(), {shown->currentIndex()});
         QVERIFY(!other->selectionModel()->hasSelection());
-        // Scrolled into view in the grid and in the window.
-        const QRect cell = shown->visualRect(shown->currentIndex());
-        QVERIFY(shown->viewport()->rect().contains(cell.center()));
-        const QPoint inWindow = shown->viewport()->mapTo(m_form.get(), cell.center());
+        // Scrolled into view in the grid and in the window (a frozen cell where the frozen
+        // columns are).
+        QTableView *view = viewShowing(shown, shown->currentIndex());
+        const QRect cell = view->visualRect(shown->currentIndex());
+        QVERIFY(view->viewport()->rect().contains(cell.center()));
+        const QPoint inWindow = view->viewport()->mapTo(m_form.get(), cell.center());
         QVERIFY2(m_form->centralWidget()->geometry().contains(inWindow), qPrintable(expected));
     }
 

@@ -3,8 +3,11 @@
 #include "model/Document.h"
 
 #include <QAbstractItemModelTester>
+#include <QBrush>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace OstrelMacroTextMessageUtility;
 
@@ -34,6 +37,8 @@ private slots:
     void refusalNamesTheCell();
     void keyWithoutEntryShowsItsCode();
     void commandsAnnounceOneRectangle();
+    void marksAnnounceEveryCellWhoseTintChanges_data();
+    void marksAnnounceEveryCellWhoseTintChanges();
 };
 
 void RecordTableModelTest::passesTheModelTesterFreshEditedAndCleared()
@@ -218,6 +223,71 @@ void RecordTableModelTest::commandsAnnounceOneRectangle()
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed[0][0].toModelIndex(), model.index(0, 0));
     QCOMPARE(changed[0][1].toModelIndex(), model.index(49, 8));
+}
+
+// Marks given as (row, column) cells, each with a sentence.
+using MarkedCells = QList<QPair<int, int>>;
+
+void RecordTableModelTest::marksAnnounceEveryCellWhoseTintChanges_data()
+{
+    QTest::addColumn<MarkedCells>("before");
+    QTest::addColumn<MarkedCells>("after");
+    const int label = int(Column::Label);
+    const int content = int(Column::Content);
+    QTest::newRow("a mark comes") << MarkedCells {} << MarkedCells {{16, content}};
+    // Macro 17's label without a key, then deleted: the whole row loses its tint.
+    QTest::newRow("the last mark of a row goes") << MarkedCells {{16, label}} << MarkedCells {};
+    QTest::newRow("a mark moves within its row")
+        << MarkedCells {{16, label}} << MarkedCells {{16, content}};
+    QTest::newRow("one row's mark goes, another's comes")
+        << MarkedCells {{3, content}} << MarkedCells {{40, label}};
+    QTest::newRow("a row gains a second mark")
+        << MarkedCells {{7, label}} << MarkedCells {{7, label}, {7, content}};
+}
+
+void RecordTableModelTest::marksAnnounceEveryCellWhoseTintChanges()
+{
+    QFETCH(MarkedCells, before);
+    QFETCH(MarkedCells, after);
+    Document document;
+    RecordTableModel model(document.macrosDataTable);
+    const auto marks = [](const MarkedCells &cells) {
+        CellMarks shown(std::size_t(kRecordCount * kColumnCount));
+        for (const auto &[row, column] : cells)
+            shown[std::size_t(row * kColumnCount + column)] = QStringLiteral("lost");
+        return shown;
+    };
+    const auto looks = [&model] {
+        QList<QVariant> cells;
+        for (int row = 0; row < kRecordCount; ++row) {
+            for (int column = 0; column < kColumnCount; ++column)
+                cells.append(model.index(row, column).data(Qt::BackgroundRole));
+        }
+        return cells;
+    };
+    model.setReadBackMarks(marks(before));
+    const QList<QVariant> tintsBefore = looks();
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    model.setReadBackMarks(marks(after));
+    const QList<QVariant> tintsAfter = looks();
+
+    // The views repaint what the model announces: every cell whose tint changed is in it.
+    for (int row = 0; row < kRecordCount; ++row) {
+        for (int column = 0; column < kColumnCount; ++column) {
+            const qsizetype cell = row * kColumnCount + column;
+            if (tintsBefore[cell] == tintsAfter[cell])
+                continue;
+            const bool announced
+                = std::any_of(changed.cbegin(), changed.cend(), [&](const auto &s) {
+                      const QModelIndex first = s[0].toModelIndex();
+                      const QModelIndex last = s[1].toModelIndex();
+                      return first.row() <= row && row <= last.row() && first.column() <= column
+                          && column <= last.column();
+                  });
+            QVERIFY2(announced,
+                     qPrintable(QStringLiteral("row %1 column %2").arg(row).arg(column)));
+        }
+    }
 }
 
 QTEST_MAIN(RecordTableModelTest)

@@ -1,6 +1,7 @@
 #include "Contrast.h"
 #include "TestFiles.h"
 
+#include "ui/FontScale.h"
 #include "ui/ReleaseNotesForm.h"
 
 #include <QApplication>
@@ -68,13 +69,15 @@ void ReleaseNotesFormTest::cleanup()
 void ReleaseNotesFormTest::layoutFollowsTheDesign()
 {
     ReleaseNotesForm notes;
+    // The design's numbers, grown with a font larger than the design's (none on the test font).
+    const FontScale scale = FontScale::ofApplication();
     QCOMPARE(notes.windowTitle(), QStringLiteral("Release Notes"));
-    QCOMPARE(notes.size(), QSize(834, 643));
+    QCOMPARE(notes.size(), scale.size({834, 643}));
     QCOMPARE(notes.parentWidget(), nullptr);
 
     QTextBrowser *view = viewOf(&notes);
     QVERIFY(view);
-    QCOMPARE(view->geometry(), QRect(16, 18, 797, 537));
+    QCOMPARE(view->geometry(), scale.rect({16, 18, 797, 537}));
     QVERIFY(view->isReadOnly());
     QCOMPARE(view->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     QCOMPARE(view->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
