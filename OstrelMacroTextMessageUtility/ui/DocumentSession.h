@@ -74,11 +74,14 @@ public:
     bool clear(TableId table, const std::vector<Cell> &cells);
     // Ctrl, Alt, Shift, GUI and Key of one entry in one step; Num Lock stays as it was.
     void setKey(TableId table, int row, const KeyCombination &combination);
+    // The other written entries the device could not tell apart from this one once setKey gave it
+    // the combination: "Also used by text message 5"; the empty text for none.
+    QString alsoUsedBy(TableId table, int row, const KeyCombination &combination) const;
     bool undo();
     bool redo();
 
 signals:
-    // The read-back check's list of problems changed.
+    // The checks' lists of problems changed.
     void readBackChanged();
 
 private:
