@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 #include <utility>
 
 namespace OstrelMacroTextMessageUtility {
@@ -25,21 +26,8 @@ bool cannotBePressed(std::uint32_t keyWord)
     return (keyWord & kKeyCodeMask) == 0;
 }
 
-std::u16string sharedSentence(const Document &document, RecordLocation entry,
-                              const std::vector<RecordLocation> &others)
-{
-    const std::u16string combination
-        = describeCombination(combinationOf(recordAt(document, entry)));
-    return SentenceWords::entryAndOthers(entry, others)
-        + (others.size() == 1 ? u" both use " : u" all use ") + combination
-        + u": the device cannot tell them apart.";
-}
-
-std::u16string noKeySentence(RecordLocation entry)
-{
-    return SentenceWords::entry(entry, true)
-        + u" has no key: the device cannot be made to send it.";
-}
+constexpr std::u16string_view kCannotTellApart = u": the device cannot tell them apart.";
+constexpr std::u16string_view kNoKey = u" has no key: the device cannot be made to send it.";
 
 // "2 entries", "1 entry".
 std::u16string entries(std::size_t count)
@@ -51,41 +39,67 @@ std::u16string entries(std::size_t count)
 
 std::vector<CombinationProblem> checkCombinations(const Document &document)
 {
-    // The written entries in file order, each with its key word; sorted by word (stable, so that
-    // file order holds within a word) entries with equal words sit together.
-    std::vector<std::pair<std::uint32_t, RecordLocation>> words;
-    for (const RecordLocation location : writtenRecords(document))
-        words.emplace_back(keyWordOf(recordAt(document, location)), location);
-    std::stable_sort(words.begin(), words.end(),
-                     [](const auto &a, const auto &b) { return a.first < b.first; });
-
-    std::vector<CombinationProblem> problems;
-    for (std::size_t first = 0; first < words.size();) {
+    // The written entries in file order with their key words.
+    const std::vector<RecordLocation> written = writtenRecords(document);
+    std::vector<std::uint32_t> words;
+    words.reserve(written.size());
+    for (const RecordLocation location : written)
+        words.push_back(keyWordOf(recordAt(document, location)));
+    // The entries in order of their words (file order within a word): entries with equal words
+    // sit together, and each such group is one combination.
+    std::vector<std::size_t> byWord(written.size());
+    for (std::size_t i = 0; i < byWord.size(); ++i)
+        byWord[i] = i;
+    std::stable_sort(byWord.begin(), byWord.end(),
+                     [&words](std::size_t a, std::size_t b) { return words[a] < words[b]; });
+    struct Group
+    {
+        std::size_t first; // into byWord
+        std::size_t end;
+        std::u16string combination; // in words, told once for all its entries
+    };
+    std::vector<Group> groups;
+    std::vector<std::size_t> groupOf(written.size());
+    for (std::size_t first = 0; first < byWord.size();) {
         std::size_t end = first + 1;
-        while (end < words.size() && words[end].first == words[first].first)
+        while (end < byWord.size() && words[byWord[end]] == words[byWord[first]])
             ++end;
-        const std::uint32_t word = words[first].first;
-        for (std::size_t i = first; i < end && (end - first > 1 || cannotBePressed(word)); ++i) {
-            const RecordLocation entry = words[i].second;
-            if (cannotBePressed(word)) {
-                problems.push_back({entry.table, entry.position, {}, noKeySentence(entry)});
-                continue;
-            }
-            std::vector<RecordLocation> others;
-            for (std::size_t j = first; j < end; ++j) {
-                if (j != i)
-                    others.push_back(words[j].second);
-            }
-            std::u16string sentence = sharedSentence(document, entry, others);
-            problems.push_back(
-                {entry.table, entry.position, std::move(others), std::move(sentence)});
-        }
+        for (std::size_t i = first; i < end; ++i)
+            groupOf[byWord[i]] = groups.size();
+        groups.push_back({first, end, {}});
         first = end;
     }
-    // Back into file order: macros 1..50, then text messages 1..50.
-    std::sort(problems.begin(), problems.end(), [](const auto &a, const auto &b) {
-        return fileNumberOf({a.table, a.position}) < fileNumberOf({b.table, b.position});
-    });
+
+    std::vector<CombinationProblem> problems;
+    problems.reserve(written.size());
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        const RecordLocation entry = written[i];
+        Group &group = groups[groupOf[i]];
+        std::u16string sentence;
+        if (cannotBePressed(words[i])) {
+            SentenceWords::appendEntry(sentence, entry, true);
+            sentence += kNoKey;
+            problems.push_back({entry.table, entry.position, {}, std::move(sentence)});
+            continue;
+        }
+        const std::size_t members = group.end - group.first;
+        if (members < 2)
+            continue;
+        if (group.combination.empty())
+            group.combination = describeCombination(combinationOf(recordAt(document, entry)));
+        std::vector<RecordLocation> others;
+        others.reserve(members - 1);
+        for (std::size_t j = group.first; j < group.end; ++j) {
+            if (byWord[j] != i)
+                others.push_back(written[byWord[j]]);
+        }
+        sentence.reserve(96 + group.combination.size());
+        SentenceWords::appendEntryAndOthers(sentence, entry, others);
+        sentence += members == 2 ? u" both use " : u" all use ";
+        sentence += group.combination;
+        sentence += kCannotTellApart;
+        problems.push_back({entry.table, entry.position, std::move(others), std::move(sentence)});
+    }
     return problems;
 }
 
@@ -110,7 +124,9 @@ std::u16string alsoUsedByNote(const Document &document, RecordLocation entry,
     }
     if (others.empty())
         return {};
-    return u"Also used by " + SentenceWords::otherEntries(others);
+    std::u16string note = u"Also used by ";
+    SentenceWords::appendOtherEntries(note, others);
+    return note;
 }
 
 std::u16string combinationCountNote(const std::vector<CombinationProblem> &problems)

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace OstrelMacroTextMessageUtility {
 
 namespace {
@@ -165,6 +167,11 @@ void KeyCaptureDialog::setListening(bool listening)
     m_usedElsewhere->setText(users);
     m_usedElsewhere->setVisible(!users.isEmpty());
     m_use->setAccessibleDescription(users);
+    // A note that comes needs room at the dialog's width: it grows rather than cut the texts.
+    if (isVisible() && !users.isEmpty()) {
+        layout()->activate();
+        resize(width(), std::max(height(), layout()->totalHeightForWidth(width())));
+    }
     if (listening) {
         m_heard = KeyCombination {};
         showHeard(kListeningNote);

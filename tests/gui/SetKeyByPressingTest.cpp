@@ -161,6 +161,7 @@ void SetKeyByPressingTest::aCombinationAlreadyUsedIsNamedBeforeUse()
 
     QString shown;
     bool labelShown = false;
+    bool textsWhole = true;
     QString spoken;
     answerNextModal<KeyCaptureDialog>([&](KeyCaptureDialog *dialog) {
         auto *label = dialog->findChild<QLabel *>(QStringLiteral("usedElsewhereLabel"));
@@ -169,6 +170,12 @@ void SetKeyByPressingTest::aCombinationAlreadyUsedIsNamedBeforeUse()
         press(dialog, Qt::Key_F5, Qt::ControlModifier);
         shown = label->text();
         labelShown = label->isVisible();
+        // The dialog makes room for the note: no text below it is cut.
+        QApplication::processEvents();
+        for (auto *text : dialog->findChildren<QLabel *>()) {
+            if (text->isVisible() && text->wordWrap())
+                textsWhole = textsWhole && text->height() >= text->heightForWidth(text->width());
+        }
         spoken = dialog->findChild<QPushButton *>(QStringLiteral("useButton"))
                      ->accessibleDescription();
         // Use still takes it.
@@ -178,6 +185,7 @@ void SetKeyByPressingTest::aCombinationAlreadyUsedIsNamedBeforeUse()
 
     QCOMPARE(shown, note);
     QCOMPARE(labelShown, !note.isEmpty());
+    QVERIFY(textsWhole);
     QCOMPARE(spoken, note);
     QCOMPARE(macros.record(2).key, std::optional<std::uint8_t>(0x3E));
     QCOMPARE(macros.record(2).ctrl, true);
