@@ -1,7 +1,7 @@
 // Feeds any bytes to the document JSON reader of macrofile-tool: an accepted document holds the
-// table limits, prints as JSON that reads back as the same document, and either reads back from
-// the macro file Save As writes or has every entry that does not reported; a rejected one is told
-// in one line.
+// table limits, prints as JSON that reads back as the same document, either reads back from the
+// macro file Save As writes or has every entry that does not reported, and has every entry the
+// device cannot tell apart reported; a rejected one is told in one line.
 #include "FuzzChecks.h"
 #include "documentjson/DocumentJson.h"
 
@@ -29,6 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     check(error.isEmpty(), "an accepted document comes without an error");
     checkLimits(document);
     Fuzz::checkReadBackIsReported(document);
+    Fuzz::checkCombinationsAreReported(document);
 
     const QByteArray printed = documentToJson(document);
     Document again;

@@ -1,9 +1,11 @@
 #pragma once
 
 // What every fuzz target checks of a document, whatever the input was.
+#include "CombinationOracle.h"
 #include "ReadBackOracle.h"
 #include "TestDocuments.h"
 
+#include "macrofile/CombinationCheck.h"
 #include "macrofile/ReadBackCheck.h"
 #include "model/Document.h"
 
@@ -50,6 +52,23 @@ inline void checkReadBackIsReported(const Document &document)
         check(problems[i].fields == expected[i].fields,
               "a problem names exactly the differing fields");
         check(!problems[i].sentence.empty(), "a problem has a sentence");
+    }
+}
+
+// The check names exactly the written entries whose key words, as the writer writes them, meet
+// another's or hold key code 0, each with the others it shares its word with and a sentence.
+inline void checkCombinationsAreReported(const Document &document)
+{
+    const std::vector<Testing::EntryNotTold> expected = Testing::entriesNotTold(document);
+    const std::vector<CombinationProblem> problems = checkCombinations(document);
+    check(problems.size() == expected.size(),
+          "exactly the entries the device cannot tell apart or send are reported");
+    for (std::size_t i = 0; i < problems.size(); ++i) {
+        check(RecordLocation {problems[i].table, problems[i].position} == expected[i].entry,
+              "combination problems come in document order");
+        check(problems[i].sharedWith == expected[i].others,
+              "a combination problem names exactly the others with its key word");
+        check(!problems[i].sentence.empty(), "a combination problem has a sentence");
     }
 }
 

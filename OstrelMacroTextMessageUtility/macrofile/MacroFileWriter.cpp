@@ -13,25 +13,6 @@ void appendText(std::string &out, const std::u16string &text)
         out += char(c & 0xFF);
 }
 
-std::uint32_t keyWordOf(const Record &record)
-{
-    std::uint32_t word = *record.key;
-    const auto isTrue = [](const std::optional<bool> &flag) {
-        return flag.value_or(false);
-    };
-    if (isTrue(record.ctrl))
-        word |= kCtrlBit;
-    if (isTrue(record.alt))
-        word |= kAltBit;
-    if (isTrue(record.shift))
-        word |= kShiftBit;
-    if (isTrue(record.gui))
-        word |= kGuiBit;
-    if (isTrue(record.numLock))
-        word |= kNumLockBit;
-    return word;
-}
-
 void appendRecord(std::string &out, int fileNumber, const Record &record)
 {
     if (!isWrittenBySaveAs(record))
@@ -54,6 +35,25 @@ void appendRecord(std::string &out, int fileNumber, const Record &record)
 bool isWrittenBySaveAs(const Record &record)
 {
     return record.key && record.content;
+}
+
+std::uint32_t keyWordOf(const Record &record)
+{
+    std::uint32_t word = record.key.value_or(0);
+    const auto isTrue = [](const std::optional<bool> &flag) {
+        return flag.value_or(false);
+    };
+    if (isTrue(record.ctrl))
+        word |= kCtrlBit;
+    if (isTrue(record.alt))
+        word |= kAltBit;
+    if (isTrue(record.shift))
+        word |= kShiftBit;
+    if (isTrue(record.gui))
+        word |= kGuiBit;
+    if (isTrue(record.numLock))
+        word |= kNumLockBit;
+    return word;
 }
 
 std::vector<RecordLocation> writtenRecords(const Document &document)

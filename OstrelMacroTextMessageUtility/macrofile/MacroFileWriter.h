@@ -3,6 +3,7 @@
 #include "../model/Document.h"
 #include "../model/RecordLocation.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@ std::string writeMacroFile(const Document &document);
 
 // Whether Save As writes a record: only with both a key and a set (possibly empty) content.
 bool isWrittenBySaveAs(const Record &record);
+
+// The key word of a record line: the key code (an unset key as 0) and one bit per flag that is
+// set and true.
+std::uint32_t keyWordOf(const Record &record);
 
 // The records Save As writes, in the file's order: macros, then text messages.
 std::vector<RecordLocation> writtenRecords(const Document &document);

@@ -2,6 +2,7 @@
 
 #include "MacroFileReader.h"
 #include "MacroFileWriter.h"
+#include "SentenceWords.h"
 #include "model/AsciiText.h"
 #include "model/RecordLocation.h"
 
@@ -11,6 +12,8 @@
 namespace OstrelMacroTextMessageUtility {
 
 namespace {
+
+using SentenceWords::number;
 
 constexpr std::array<Column, 8> kFields {Column::Label, Column::Ctrl,   Column::Alt,
                                          Column::Shift, Column::Gui,    Column::NumLock,
@@ -37,19 +40,6 @@ bool shownEmpty(const Record &record)
     return true;
 }
 
-std::u16string number(std::size_t n)
-{
-    return asciiText(std::to_string(n));
-}
-
-std::u16string entryName(RecordLocation entry, bool atStart)
-{
-    std::u16string name = entry.table == TableId::Macros ? u"macro " : u"text message ";
-    if (atStart)
-        name[0] = char16_t(name[0] - u'a' + u'A');
-    return name + number(std::size_t(entry.position + 1));
-}
-
 const char16_t *fieldNoun(Column column)
 {
     switch (column) {
@@ -72,24 +62,12 @@ const char16_t *fieldNoun(Column column)
     }
 }
 
-// "a", "a and b", "a, b and c".
-std::u16string joinWords(const std::vector<std::u16string> &words)
-{
-    std::u16string out;
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        if (i > 0)
-            out += i + 1 == words.size() ? u" and " : u", ";
-        out += words[i];
-    }
-    return out;
-}
-
 std::u16string fieldList(const std::vector<Column> &fields)
 {
     std::vector<std::u16string> words;
     for (const Column column : fields)
         words.emplace_back(fieldNoun(column));
-    return joinWords(words);
+    return SentenceWords::joined(words);
 }
 
 std::u16string hex(unsigned value, int digits)
@@ -182,7 +160,7 @@ std::u16string_view spotText(const Record &record, const CharSpot &spot)
 std::u16string outcome(RecordLocation entry, const std::vector<Column> &fields, const Record &back,
                        bool atStart)
 {
-    const std::u16string name = entryName(entry, atStart);
+    const std::u16string name = SentenceWords::entry(entry, atStart);
     if (shownEmpty(back))
         return name + u" is lost";
     bool allEmptied = true;
@@ -191,16 +169,6 @@ std::u16string outcome(RecordLocation entry, const std::vector<Column> &fields, 
     if (allEmptied)
         return name + u" loses its " + fieldList(fields);
     return name + u"'s " + fieldList(fields) + (fields.size() == 1 ? u" changes" : u" change");
-}
-
-std::u16string entryList(const std::vector<RecordLocation> &entries)
-{
-    if (entries.size() > 3)
-        return number(entries.size()) + u" other entries";
-    std::vector<std::u16string> names;
-    for (const RecordLocation entry : entries)
-        names.push_back(entryName(entry, false));
-    return joinWords(names);
 }
 
 // Explains the differences found: the written entries in file order tell which entry's bytes
@@ -216,7 +184,7 @@ public:
             for (int position = 0; position < kRecordCount; ++position) {
                 const Record &record = document.table(table).record(position);
                 m_writtenIndex[index({table, position})] = -1;
-                if (record.key && record.content) {
+                if (isWrittenBySaveAs(record)) {
                     m_writtenIndex[index({table, position})] = int(m_written.size());
                     m_written.push_back({table, position});
                 }
@@ -345,14 +313,14 @@ private:
         const RecordLocation entry = m_written[std::size_t(m_stopIndex)];
         const Record &record = shown(entry);
         return describeChar(spotText(record, m_stopSpot), m_stopSpot.index) + u" in "
-            + entryName(entry, false) + u"'s " + fieldNoun(m_stopSpot.column);
+            + SentenceWords::entry(entry, false) + u"'s " + fieldNoun(m_stopSpot.column);
     }
 
     std::u16string sentence(const ReadBackProblem &problem, Cause cause) const
     {
         const RecordLocation entry = location(problem);
         const Record &record = shown(entry);
-        const std::u16string name = entryName(entry, true);
+        const std::u16string name = SentenceWords::entry(entry, true);
         const std::u16string what = outcome(entry, problem.fields, back(entry), false);
         switch (cause.kind) {
         case CauseKind::StopHere: {
@@ -365,7 +333,7 @@ private:
             if (m_lostAfterStop == 0)
                 text += what;
             else if (shownEmpty(back(entry)))
-                text += entryName(entry, false) + u" and " + after + u" are lost";
+                text += SentenceWords::entry(entry, false) + u" and " + after + u" are lost";
             else
                 text += what + u", and " + after + (m_lostAfterStop == 1 ? u" is" : u" are")
                     + u" lost";
@@ -377,8 +345,8 @@ private:
         case CauseKind::Swallowed: {
             const RecordLocation by = m_written[std::size_t(m_writtenIndex[index(entry)] - 1)];
             return outcome(entry, problem.fields, back(entry), true)
-                + u": Open takes its record line as the content of " + entryName(by, false)
-                + u", which has a key but no content.";
+                + u": Open takes its record line as the content of "
+                + SentenceWords::entry(by, false) + u", which has a key but no content.";
         }
         case CauseKind::Own:
             return ownSentences(problem);
@@ -386,7 +354,7 @@ private:
             const RecordLocation by = m_written[std::size_t(m_firstLineBreak)];
             const CharSpot spot = findTrouble(shown(by), CharTrouble::LineBreak);
             return outcome(entry, problem.fields, back(entry), true) + u": the line break in "
-                + entryName(by, false) + u"'s " + fieldNoun(spot.column)
+                + SentenceWords::entry(by, false) + u"'s " + fieldNoun(spot.column)
                 + u" makes Open read the lines after it differently.";
         }
         case CauseKind::Unknown:
@@ -400,7 +368,7 @@ private:
     {
         const RecordLocation entry = location(problem);
         const Record &record = shown(entry);
-        const std::u16string name = entryName(entry, true);
+        const std::u16string name = SentenceWords::entry(entry, true);
         const std::u16string what = outcome(entry, problem.fields, back(entry), false);
         const int written = m_writtenIndex[index(entry)];
         if (written < 0) {
@@ -417,7 +385,7 @@ private:
             const RecordLocation next = m_written[std::size_t(written + 1)];
             std::u16string text = name
                 + u" has a key but no content: Open takes the next record line, "
-                + entryName(next, false) + u"'s, as its content";
+                + SentenceWords::entry(next, false) + u"'s, as its content";
             if (const ReadBackProblem *damaged = problemAt(next))
                 text += u", so " + outcome(next, damaged->fields, back(next), false);
             sentences.push_back(text + u".");
@@ -436,7 +404,7 @@ private:
             if (!changed.found)
                 line += u", so " + what;
             if (written == m_firstLineBreak && !m_brokenLineDamage.empty())
-                line += u", and " + entryList(m_brokenLineDamage)
+                line += u", and " + SentenceWords::otherEntries(m_brokenLineDamage)
                     + (m_brokenLineDamage.size() == 1 ? u" changes too" : u" change too");
             sentences.push_back(line + u".");
         }

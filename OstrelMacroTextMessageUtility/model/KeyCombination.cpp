@@ -14,6 +14,7 @@ KeyCombination combinationOf(const Record &record)
 std::u16string describeCombination(const KeyCombination &combination)
 {
     std::u16string words;
+    words.reserve(64); // room for the longest combination: one allocation
     const auto add = [&words](std::u16string_view word) {
         if (!words.empty())
             words += u" + ";

@@ -138,6 +138,13 @@ void DocumentSession::setKey(TableId table, int row, const KeyCombination &combi
                                                         QStringLiteral("Set Key by Pressing")));
 }
 
+QString DocumentSession::alsoUsedBy(TableId table, int row, const KeyCombination &combination) const
+{
+    KeyCombination kept = combination;
+    kept.numLock = m_document.table(table).record(row).numLock.value_or(false);
+    return QString::fromStdU16String(alsoUsedByNote(m_document, {table, row}, kept));
+}
+
 bool DocumentSession::undo()
 {
     return m_history->undo();
@@ -162,6 +169,8 @@ void DocumentSession::checkReadBack()
         return;
     m_macros->setReadBackMarks(m_readBack.cellMarks(TableId::Macros));
     m_textMessages->setReadBackMarks(m_readBack.cellMarks(TableId::TextMessages));
+    m_macros->setCombinationMarks(m_readBack.combinationMarks(TableId::Macros));
+    m_textMessages->setCombinationMarks(m_readBack.combinationMarks(TableId::TextMessages));
     emit readBackChanged();
 }
 

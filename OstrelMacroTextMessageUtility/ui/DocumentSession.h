@@ -21,9 +21,9 @@ class RecordTableModel;
 struct KeyCombination;
 
 // The document behind the main window: its two tables and their models, its Undo history, what
-// the read-back check says about it, and its file. Every command that changes the document goes
-// through here as one undo step, so that "changed", the marks and the file always agree with
-// what the grids show. No widgets: tests and benchmarks drive it without a window.
+// the read-back and combination checks say about it, and its file. Every command that changes the
+// document goes through here as one undo step, so that "changed", the marks and the file always
+// agree with what the grids show. No widgets: tests and benchmarks drive it without a window.
 class DocumentSession : public QObject
 {
     Q_OBJECT
@@ -45,7 +45,8 @@ public:
     RecordTableModel *model(TableId table) const;
     DocumentHistory *history() const { return m_history; }
     const ReadBackMarks &readBack() const { return m_readBack; }
-    // How often the read-back check has run: once at start and once per change of the document.
+    // How often the checks have run (both in one pass): once at start and once per change of the
+    // document.
     int readBackCheckCount() const { return m_checkCount; }
 
     // The document's file: the one last opened or saved, or none (empty) at start and after New.
@@ -74,11 +75,14 @@ public:
     bool clear(TableId table, const std::vector<Cell> &cells);
     // Ctrl, Alt, Shift, GUI and Key of one entry in one step; Num Lock stays as it was.
     void setKey(TableId table, int row, const KeyCombination &combination);
+    // The other written entries the device could not tell apart from this one once setKey gave it
+    // the combination: "Also used by text message 5"; the empty text for none.
+    QString alsoUsedBy(TableId table, int row, const KeyCombination &combination) const;
     bool undo();
     bool redo();
 
 signals:
-    // The read-back check's list of problems changed.
+    // The checks' lists of problems changed.
     void readBackChanged();
 
 private:

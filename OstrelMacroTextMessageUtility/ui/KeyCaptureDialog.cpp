@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace OstrelMacroTextMessageUtility {
 
 namespace {
@@ -77,6 +79,14 @@ KeyCaptureDialog::KeyCaptureDialog(const QString &entry, KeySource source, QWidg
     m_note->setObjectName(QStringLiteral("noteLabel"));
     m_note->setWordWrap(true);
 
+    m_usedElsewhere = new QLabel(this);
+    m_usedElsewhere->setObjectName(QStringLiteral("usedElsewhereLabel"));
+    m_usedElsewhere->setWordWrap(true);
+    QFont boldNote = m_usedElsewhere->font();
+    boldNote.setBold(true);
+    m_usedElsewhere->setFont(boldNote);
+    m_usedElsewhere->hide();
+
     m_reserved = new QLabel(
         QStringLiteral("Some keys never reach this window because the desktop keeps them for "
                        "itself: Alt+F4 closes the window, Ctrl+Alt+Delete and Alt+Tab belong to "
@@ -107,6 +117,7 @@ KeyCaptureDialog::KeyCaptureDialog(const QString &entry, KeySource source, QWidg
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_prompt);
     layout->addWidget(m_heardLabel);
+    layout->addWidget(m_usedElsewhere);
     layout->addWidget(m_note);
     layout->addWidget(m_reserved);
     layout->addLayout(buttons);
@@ -133,6 +144,11 @@ void KeyCaptureDialog::tryAgain()
     setListening(true);
 }
 
+void KeyCaptureDialog::setUsedElsewhere(std::function<QString(const KeyCombination &)> lookUp)
+{
+    m_lookUpUsers = std::move(lookUp);
+}
+
 void KeyCaptureDialog::setListening(bool listening)
 {
     m_listening = listening;
@@ -145,12 +161,26 @@ void KeyCaptureDialog::setListening(bool listening)
     m_use->setEnabled(!listening);
     m_tryAgain->setEnabled(!listening);
     m_use->setDefault(!listening);
+    // Who else holds the combination heard, told before Use has the focus; a screen reader
+    // hears it with the button.
+    const QString users = !listening && m_lookUpUsers ? m_lookUpUsers(m_heard) : QString();
+    m_usedElsewhere->setText(users);
+    m_usedElsewhere->setVisible(!users.isEmpty());
+    m_use->setAccessibleDescription(users);
+    // A note that comes needs room at the dialog's width: it grows rather than cut the texts.
+    if (isVisible() && !users.isEmpty()) {
+        layout()->activate();
+        resize(width(), std::max(height(), layout()->totalHeightForWidth(width())));
+    }
     if (listening) {
         m_heard = KeyCombination {};
         showHeard(kListeningNote);
         setFocus(Qt::OtherFocusReason);
     } else {
-        showHeard(QStringLiteral("Use this combination, or Try Again."));
+        showHeard(users.isEmpty()
+                      ? QStringLiteral("Use this combination, or Try Again.")
+                      : QStringLiteral("The device cannot tell entries with the same combination "
+                                       "apart. Use it all the same, or Try Again."));
         m_use->setFocus(Qt::OtherFocusReason);
     }
 }

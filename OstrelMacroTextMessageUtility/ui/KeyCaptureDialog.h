@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 #include <optional>
 
 class QLabel;
@@ -37,6 +39,10 @@ public:
 
     void tryAgain();
 
+    // Who else holds a combination: the owner's answer ("Also used by text message 5", or the
+    // empty text), shown above Use once a combination is heard. Use still takes it.
+    void setUsedElsewhere(std::function<QString(const KeyCombination &)> lookUp);
+
 protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -64,6 +70,8 @@ private:
     QLabel *m_prompt = nullptr;
     QLabel *m_heardLabel = nullptr;
     QLabel *m_note = nullptr;
+    QLabel *m_usedElsewhere = nullptr;
+    std::function<QString(const KeyCombination &)> m_lookUpUsers;
     QLabel *m_reserved = nullptr;
     QPushButton *m_use = nullptr;
     QPushButton *m_tryAgain = nullptr;

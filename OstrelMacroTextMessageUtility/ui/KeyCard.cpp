@@ -35,15 +35,15 @@ KeyCard::KeyCard(const Document &document, const QString &fileName, const QDate 
         m_entries.push_back(
             {location, record.number, printable(record.label.value_or(u"")),
              QString::fromStdU16String(describeCombination(combinationOf(record))).toHtmlEscaped(),
-             printable(record.content.value_or(u"")), QString()});
+             printable(record.content.value_or(u"")), QStringList()});
     }
 }
 
-void KeyCard::setWarning(RecordLocation location, const QString &sentence)
+void KeyCard::addWarning(RecordLocation location, const QString &sentence)
 {
     for (Entry &entry : m_entries) {
         if (entry.location == location)
-            entry.warning = sentence.toHtmlEscaped();
+            entry.warnings.append(sentence.toHtmlEscaped());
     }
 }
 
@@ -80,10 +80,10 @@ QString KeyCard::html() const
                                    "<td>%4</td></tr>")
                         .arg(entry.number)
                         .arg(entry.label, entry.combination, content);
-            if (!entry.warning.isEmpty()) {
+            for (const QString &warning : entry.warnings) {
                 html += QStringLiteral("<tr><td></td><td colspan=\"3\"><b>Warning:</b> "
                                        "<i>%1</i></td></tr>")
-                            .arg(entry.warning);
+                            .arg(warning);
             }
         }
         if (opened)

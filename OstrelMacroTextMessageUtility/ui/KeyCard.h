@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QPageSize>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -25,9 +26,10 @@ public:
     // The entries are read now; later edits of the document do not change the card.
     KeyCard(const Document &document, const QString &fileName, const QDate &date);
 
-    // A sentence printed under the entry's line, such as why it would not read back as shown.
-    // An entry that Save As does not write has no line to carry it.
-    void setWarning(RecordLocation location, const QString &sentence);
+    // A sentence printed under the entry's line, such as why it would not read back as shown or
+    // why the device cannot tell it apart; each one added prints on a line of its own. An entry
+    // that Save As does not write has no line to carry it.
+    void addWarning(RecordLocation location, const QString &sentence);
 
     // The card as a document for QTextDocument::print, which lays it out on the device's pages.
     std::unique_ptr<QTextDocument> toTextDocument() const;
@@ -47,7 +49,7 @@ private:
         QString label;
         QString combination;
         QString content;
-        QString warning;
+        QStringList warnings;
     };
 
     QString html() const;

@@ -87,11 +87,15 @@ QLabel *makeCaption(const QString &text, QPoint position, const FontScale &scale
     return label;
 }
 
-// Every entry that would not read back carries its sentence on the card.
-void addReadBackWarnings(KeyCard &card, const std::vector<ReadBackProblem> &problems)
+// Every entry that would not read back, or that the device cannot tell apart, carries its
+// sentences on the card.
+void addWarnings(KeyCard &card, const ReadBackMarks &marks)
 {
-    for (const ReadBackProblem &problem : problems)
-        card.setWarning({problem.table, problem.position},
+    for (const ReadBackProblem &problem : marks.problems())
+        card.addWarning({problem.table, problem.position},
+                        QString::fromStdU16String(problem.sentence));
+    for (const CombinationProblem &problem : marks.combinationProblems())
+        card.addWarning({problem.table, problem.position},
                         QString::fromStdU16String(problem.sentence));
 }
 
@@ -396,13 +400,17 @@ void MyForm::menuFileSave_Click()
         QStringList lines;
         for (const std::u16string &line : readBackProblemLines(problems))
             lines.append(QString::fromStdU16String(line));
+        // The entries the device cannot tell apart lose nothing in the file: one line, no list.
+        if (const std::u16string line = combinationSaveLine(readBack.combinationProblems());
+            !line.empty())
+            lines.append(QString::fromStdU16String(line));
         const QString question
             = QStringLiteral("%1:\n\n%2\n\nSave Anyway writes the file as it is; Cancel "
                              "writes nothing and goes to the first of them.")
                   .arg(QString::fromStdU16String(readBackCountNote(problems.size())),
                        lines.join(QStringLiteral("\n\n")));
         if (!m_dialogs->askToSaveAnyway(this, QStringLiteral("Save As"), question)) {
-            goToProblem(problems.front());
+            goToProblem(ReadBackMarks::stopOf(problems.front()));
             return;
         }
     }
@@ -422,7 +430,7 @@ void MyForm::menuFilePrint_Click()
 {
     commitTyping();
     KeyCard card(m_session->document(), m_session->fileName(), QDate::currentDate());
-    addReadBackWarnings(card, m_session->readBack().problems());
+    addWarnings(card, m_session->readBack());
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Portrait);
     QPrintPreviewDialog preview(&printer, this);
@@ -440,7 +448,7 @@ void MyForm::menuFileExportPdf_Click()
     if (path.isEmpty())
         return;
     KeyCard card(m_session->document(), m_session->fileName(), QDate::currentDate());
-    addReadBackWarnings(card, m_session->readBack().problems());
+    addWarnings(card, m_session->readBack());
     const QByteArray pdf = card.toPdf(KeyCard::defaultPageSize());
     const QString error = saveFileAtomically(path, std::string_view(pdf.constData(), pdf.size()));
     if (!error.isEmpty()) {
@@ -622,6 +630,9 @@ void MyForm::menuEditSetKeyByPressing_Click()
     const TableId table = tableOf(grid);
     const QString entry = KeyCaptureDialog::entryName(table, current.row() + 1);
     KeyCaptureDialog dialog(entry, this);
+    dialog.setUsedElsewhere([this, table, row = current.row()](const KeyCombination &heard) {
+        return m_session->alsoUsedBy(table, row, heard);
+    });
     if (dialog.exec() != QDialog::Accepted || !dialog.combination())
         return;
     m_session->setKey(table, current.row(), *dialog.combination());
@@ -633,17 +644,34 @@ void MyForm::menuEditSetKeyByPressing_Click()
 void MyForm::showProblemCount()
 {
     const std::size_t count = m_session->readBack().problems().size();
+    const QString combinations = QString::fromStdU16String(
+        combinationCountNote(m_session->readBack().combinationProblems()));
     if (!m_problemNote) {
-        if (count == 0)
+        if (count == 0 && combinations.isEmpty())
             return;
+        // Both notes at once, so that they always stand in the same order.
         m_problemNote = new ProblemNote(statusBar());
         statusBar()->addPermanentWidget(m_problemNote);
-        connect(m_problemNote, &QPushButton::clicked, this, &MyForm::menuEditNextProblem_Click);
+        connect(m_problemNote, &QPushButton::clicked, this,
+                [this] { goToNextProblem(ProblemKind::ReadBack); });
+        m_combinationNote = new ProblemNote(statusBar());
+        m_combinationNote->setObjectName(QStringLiteral("combinationNote"));
+        m_combinationNote->setToolTip(
+            QStringLiteral("Go to the next entry the device cannot tell apart or send"));
+        statusBar()->addPermanentWidget(m_combinationNote);
+        connect(m_combinationNote, &QPushButton::clicked, this,
+                [this] { goToNextProblem(ProblemKind::Combination); });
     }
     m_problemNote->setProblemCount(count);
+    m_combinationNote->setNote(combinations);
 }
 
 void MyForm::menuEditNextProblem_Click()
+{
+    goToNextProblem(std::nullopt);
+}
+
+void MyForm::goToNextProblem(std::optional<ProblemKind> only)
 {
     commitTyping();
     // From the entry holding the current cell: the focused grid's, else the selected grid's.
@@ -653,21 +681,20 @@ void MyForm::menuEditNextProblem_Click()
     std::optional<RecordLocation> current;
     if (const QModelIndex index = grid ? grid->currentIndex() : QModelIndex(); index.isValid())
         current = RecordLocation {tableOf(grid), index.row()};
-    const ReadBackMarks &readBack = m_session->readBack();
-    const std::optional<std::size_t> next = readBack.nextAfter(current);
+    const std::optional<ProblemStop> next = m_session->readBack().nextStop(current, only);
     if (!next) {
         statusBar()->showMessage(QStringLiteral("Every entry reads back as shown."));
         return;
     }
-    goToProblem(readBack.problems()[*next]);
+    goToProblem(*next);
 }
 
-void MyForm::goToProblem(const ReadBackProblem &problem)
+void MyForm::goToProblem(const ProblemStop &problem)
 {
     const bool macros = problem.table == TableId::Macros;
     RecordGridView *grid = macros ? macrosDataGridView : textMessagesDataGridView;
     (macros ? textMessagesDataGridView : macrosDataGridView)->clearSelection();
-    const Cell cell {problem.position, int(ReadBackMarks::firstField(problem))};
+    const Cell cell {problem.position, int(problem.field)};
     selectBlock(*grid, {cell, cell});
     grid->setFocus(Qt::OtherFocusReason);
     // The grids sit in the scrolled window: the cell comes into view there too.

@@ -107,15 +107,19 @@ private:
     // Delete: the grid's selected cells lose their values, as one step.
     void clearSelectedCells(RecordGridView *grid);
     void showPasteRefusals();
-    // The status bar's note counts the entries that will not read back; made when first needed.
+    // The status bar's notes count the entries that will not read back and those the device
+    // cannot tell apart or send; made when first needed.
     void showProblemCount();
-    // Makes the entry's first marked cell current and selected, and scrolls it into view.
-    void goToProblem(const ReadBackProblem &problem);
+    // Next Problem's work; with `only`, to the next entry of that kind (the status bar's notes).
+    void goToNextProblem(std::optional<ProblemKind> only);
+    // Makes the entry's marked cell current and selected, and scrolls it into view.
+    void goToProblem(const ProblemStop &problem);
 
     std::unique_ptr<DialogService> m_ownDialogs;
     DialogService *m_dialogs;
     DocumentSession *m_session;
     ProblemNote *m_problemNote = nullptr;
+    ProblemNote *m_combinationNote = nullptr;
     CellInSight *m_inSight = nullptr;
     // Every piece the last Paste refused, shown by the status bar's Details button (made at the
     // first refusal) while that Paste's message is in view.

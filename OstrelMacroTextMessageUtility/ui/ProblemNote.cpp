@@ -33,4 +33,10 @@ void ProblemNote::setProblemCount(std::size_t count)
     setVisible(count > 0);
 }
 
+void ProblemNote::setNote(const QString &text)
+{
+    setText(text);
+    setVisible(!text.isEmpty());
+}
+
 } // namespace OstrelMacroTextMessageUtility

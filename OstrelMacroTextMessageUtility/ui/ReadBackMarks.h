@@ -1,9 +1,10 @@
 #pragma once
 
-#include "macrofile/ReadBackCheck.h"
+#include "macrofile/DocumentCheck.h"
 #include "model/RecordLocation.h"
 
 #include <QColor>
+#include <QIcon>
 #include <QString>
 
 #include <cstddef>
@@ -18,26 +19,51 @@ namespace OstrelMacroTextMessageUtility {
 // sentence leaves its cell unmarked.
 using CellMarks = std::vector<QString>;
 
-// What the read-back check last said about the document, in the shapes the window shows it:
-// the cells to mark in each grid and the order in which Next Problem visits the entries.
+// Which check marked an entry.
+enum class ProblemKind { ReadBack, Combination };
+
+// A place Next Problem moves to: an entry, the cell to make current there, and which check
+// marked it.
+struct ProblemStop
+{
+    TableId table = TableId::Macros;
+    int position = 0;
+    Column field = Column::Label;
+    ProblemKind kind = ProblemKind::ReadBack;
+    friend bool operator==(const ProblemStop &, const ProblemStop &) = default;
+};
+
+// What the checks last said about the document, in the shapes the window shows it: the cells to
+// mark in each grid and the order in which Next Problem visits the entries.
 class ReadBackMarks
 {
 public:
     // Checks the document again; true when anything the window shows changed.
     bool update(const Document &document);
 
-    const std::vector<ReadBackProblem> &problems() const { return m_problems; }
+    const std::vector<ReadBackProblem> &problems() const { return m_problems.readBack; }
+    const std::vector<CombinationProblem> &combinationProblems() const
+    {
+        return m_problems.combinations;
+    }
     CellMarks cellMarks(TableId table) const;
+    // The "Key" cell of every entry the device cannot tell apart or send.
+    CellMarks combinationMarks(TableId table) const;
 
-    // The entry Next Problem moves to from the entry holding the current cell (none: before the
-    // first), wrapping round after the last; nothing when every entry reads back.
-    std::optional<std::size_t> nextAfter(std::optional<RecordLocation> current) const;
+    // Where Next Problem moves from the entry holding the current cell (none: before the first).
+    // It tours the entries that will not read back, in grid order, then the entries the device
+    // cannot tell apart that it has not visited already, and wraps round; from an entry off the
+    // tour it moves to the next entry below that will not read back, else to the next one below
+    // that the device cannot tell apart, else to the start. With `only`, it tours the entries of
+    // that kind alone (the status bar's notes). Nothing when no such entry is marked.
+    std::optional<ProblemStop> nextStop(std::optional<RecordLocation> current,
+                                        std::optional<ProblemKind> only = std::nullopt) const;
 
-    // The cell to make current for an entry: its first field that would not come back.
-    static Column firstField(const ReadBackProblem &problem);
+    // Where an entry that will not read back is visited: its first field that would not come back.
+    static ProblemStop stopOf(const ReadBackProblem &problem);
 
 private:
-    std::vector<ReadBackProblem> m_problems;
+    DocumentProblems m_problems;
 };
 
 // The background of a marked cell: a warning amber blended into the palette's own base colour,
@@ -47,5 +73,13 @@ QColor readBackTint(const QPalette &palette);
 // The background of the other cells of a marked entry's row: the same amber, lighter, so that
 // the entry reads as one and its marked cells stand out within it.
 QColor readBackRowTint(const QPalette &palette);
+
+// The background of a "Key" cell the device cannot tell apart: a violet blended into the base,
+// told apart from the read-back amber, from the selection's blue and from the plain cells.
+QColor combinationTint(const QPalette &palette);
+
+// The sign beside the key of such a cell, so that the mark does not rest on colour alone: a disc
+// with an equals sign, light on a dark palette and dark on a light one.
+QIcon combinationIcon(const QPalette &palette);
 
 } // namespace OstrelMacroTextMessageUtility

@@ -58,15 +58,31 @@ QVariant RecordTableModel::data(const QModelIndex &index, int role) const
     const Column column = columnOf(index);
     switch (role) {
     case Qt::BackgroundRole:
+        if (markOf(index).isEmpty() && !combinationMarkOf(index).isEmpty())
+            return QBrush(combinationTint(QGuiApplication::palette()));
         // A marked entry reads as one: its row lightly tinted, its marked cells more strongly.
         if (!isMarkedRow(index.row()))
             return {};
         return QBrush(markOf(index).isEmpty() ? readBackRowTint(QGuiApplication::palette())
                                               : readBackTint(QGuiApplication::palette()));
+    case Qt::DecorationRole:
+        if (!combinationMarkOf(index).isEmpty())
+            return combinationSign();
+        return {};
     case Qt::ToolTipRole:
+    case Qt::AccessibleDescriptionRole: {
+        QStringList sentences {markOf(index), combinationMarkOf(index)};
+        sentences.removeAll(QString());
+        if (!sentences.isEmpty())
+            return sentences.join(u'\n');
+        return {};
+    }
     case ReadBackRole:
-    case Qt::AccessibleDescriptionRole:
         if (const QString mark = markOf(index); !mark.isEmpty())
+            return mark;
+        return {};
+    case CombinationRole:
+        if (const QString mark = combinationMarkOf(index); !mark.isEmpty())
             return mark;
         return {};
     case Qt::AccessibleTextRole:
@@ -248,6 +264,44 @@ void RecordTableModel::setReadBackMarks(CellMarks marks)
         index(changed->topLeft.row, changed->topLeft.column),
         index(changed->bottomRight.row, changed->bottomRight.column),
         {Qt::BackgroundRole, Qt::ToolTipRole, ReadBackRole, Qt::AccessibleDescriptionRole});
+}
+
+QString RecordTableModel::combinationMarkOf(const QModelIndex &index) const
+{
+    const std::size_t cell = std::size_t(index.row() * kColumnCount + index.column());
+    return cell < m_combinationMarks.size() ? m_combinationMarks[cell] : QString();
+}
+
+QIcon RecordTableModel::combinationSign() const
+{
+    const QPalette palette = QGuiApplication::palette();
+    if (m_sign.isNull() || m_signBase != palette.color(QPalette::Active, QPalette::Base)) {
+        m_sign = combinationIcon(palette);
+        m_signBase = palette.color(QPalette::Active, QPalette::Base);
+    }
+    return m_sign;
+}
+
+void RecordTableModel::setCombinationMarks(CellMarks marks)
+{
+    marks.resize(std::size_t(kRecordCount * kColumnCount));
+    m_combinationMarks.resize(marks.size());
+    std::optional<CellRect> changed;
+    for (std::size_t cell = 0; cell < marks.size(); ++cell) {
+        if (marks[cell] == m_combinationMarks[cell])
+            continue;
+        const Cell at {int(cell) / kColumnCount, int(cell) % kColumnCount};
+        if (changed)
+            changed->include(at);
+        else
+            changed = CellRect {at, at};
+    }
+    if (!changed)
+        return;
+    m_combinationMarks = std::move(marks);
+    emit dataChanged(index(changed->topLeft.row, changed->topLeft.column),
+                     index(changed->bottomRight.row, changed->bottomRight.column),
+                     {Qt::BackgroundRole, Qt::DecorationRole, Qt::ToolTipRole, CombinationRole});
 }
 
 void RecordTableModel::fieldsChanged(int firstRow, int firstColumn, int lastRow, int lastColumn)

@@ -18,14 +18,18 @@ namespace OstrelMacroTextMessageUtility {
 // gives and takes the flags (unset shows unticked); MaxLengthRole gives the typing limit of
 // "Label" and "Content". A cell marked as not reading back gives its sentence as ToolTipRole,
 // ReadBackRole and AccessibleDescriptionRole, and a warning tint as BackgroundRole; the other
-// cells of its row a lighter one. AccessibleTextRole is what a screen reader says of the cell
+// cells of its row a lighter one. A "Key" cell marked as one the device cannot tell apart gives
+// its sentence as CombinationRole, a tint of its own as BackgroundRole (the read-back tint wins
+// where both apply) and a sign as DecorationRole; its ToolTipRole and AccessibleDescriptionRole
+// then tell both sentences, the read-back one first. AccessibleTextRole is what a screen reader
+// says of the cell
 // ("Macro 3, Ctrl, checked"), CellNameRole the name of its editor ("Macro 3, Ctrl").
 class RecordTableModel : public QAbstractTableModel
 {
     Q_OBJECT
 
 public:
-    enum Role { MaxLengthRole = Qt::UserRole + 1, ReadBackRole, CellNameRole };
+    enum Role { MaxLengthRole = Qt::UserRole + 1, ReadBackRole, CellNameRole, CombinationRole };
 
     explicit RecordTableModel(RecordTable &table, QObject *parent = nullptr);
 
@@ -52,6 +56,8 @@ public:
     // Marks the cells that would not read back; the views hear of the cells whose mark came, went
     // or changed as a change of their background and tooltip.
     void setReadBackMarks(CellMarks marks);
+    // Marks the cells of the entries the device cannot tell apart or send, likewise.
+    void setCombinationMarks(CellMarks marks);
 
 signals:
     // An edit the table refused; the text says which cell and why.
@@ -60,10 +66,16 @@ signals:
 private:
     QString markOf(const QModelIndex &index) const;
     bool isMarkedRow(int row) const;
+    QString combinationMarkOf(const QModelIndex &index) const;
+    QIcon combinationSign() const;
 
     RecordTable &m_table;
     QUndoStack *m_undoStack = nullptr;
     CellMarks m_marks;
+    CellMarks m_combinationMarks;
+    // The sign, drawn once for the palette of its base colour.
+    mutable QIcon m_sign;
+    mutable QColor m_signBase;
 };
 
 } // namespace OstrelMacroTextMessageUtility

@@ -27,6 +27,7 @@ private slots:
     void cellsSayTheirEntryColumnAndValue_data();
     void cellsSayTheirEntryColumnAndValue();
     void aMarkedCellDescribesWhatWouldChange();
+    void aKeyTheDeviceCannotTellApartSaysWhy();
     void editorsAreNamedByTheirCell();
 
 private:
@@ -124,6 +125,27 @@ void AccessibilityTest::aMarkedCellDescribesWhatWouldChange()
     QCOMPARE(marked->text(QAccessible::Description), sentence);
     // An unmarked cell has nothing to add.
     QCOMPARE(cell(TableId::Macros, 5, Column::Label)->text(QAccessible::Description), QString());
+}
+
+void AccessibilityTest::aKeyTheDeviceCannotTellApartSaysWhy()
+{
+    // Macro 3 and text message 5 both hold Ctrl + Alt + Keyboard F1.
+    for (const auto &[table, row] : {std::pair {TableId::Macros, 2}, {TableId::TextMessages, 4}}) {
+        RecordTableModel *shown = model(table);
+        QVERIFY(shown->setData(shown->index(row, int(Column::Ctrl)), int(Qt::Checked),
+                               Qt::CheckStateRole));
+        QVERIFY(shown->setData(shown->index(row, int(Column::Alt)), int(Qt::Checked),
+                               Qt::CheckStateRole));
+        QVERIFY(shown->setData(shown->index(row, int(Column::Key)), 0x3A));
+        QVERIFY(shown->setData(shown->index(row, int(Column::Content)), QStringLiteral("CQ")));
+    }
+    QAccessibleInterface *key = cell(TableId::Macros, 2, Column::Key);
+    QVERIFY(key);
+    QCOMPARE(key->text(QAccessible::Name), QStringLiteral("Macro 3, Key, Keyboard F1"));
+    QCOMPARE(key->text(QAccessible::Description),
+             QStringLiteral("Macro 3 and text message 5 both use Ctrl + Alt + Keyboard F1: the "
+                            "device cannot tell them apart."));
+    QCOMPARE(cell(TableId::Macros, 2, Column::Content)->text(QAccessible::Description), QString());
 }
 
 void AccessibilityTest::editorsAreNamedByTheirCell()

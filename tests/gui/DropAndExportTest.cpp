@@ -5,6 +5,7 @@
 #include "TestDocuments.h"
 #include "TestFiles.h"
 
+#include "macrofile/CombinationCheck.h"
 #include "macrofile/MacroFileWriter.h"
 #include "macrofile/ReadBackCheck.h"
 #include "ui/MyForm.h"
@@ -51,6 +52,7 @@ private slots:
     void dragOfAddressesIsWelcomeAndOfTextIsNot();
     void exportWritesTheCardOfTheOpenFile();
     void exportedCardCarriesEveryReadBackWarning();
+    void exportedCardCarriesTheCombinationSentences();
     void exportThatFailsTellsAndWritesNothing();
     void cancelledExportWritesNothing();
     void printShowsThePreview();
@@ -235,6 +237,43 @@ void DropAndExportTest::exportedCardCarriesEveryReadBackWarning()
             continue;
         const QString sentence = words(QString::fromStdU16String(problem.sentence));
         QVERIFY2(text.contains(sentence), qPrintable(sentence + QStringLiteral("\n") + text));
+    }
+}
+
+void DropAndExportTest::exportedCardCarriesTheCombinationSentences()
+{
+    if (!havePoppler())
+        QSKIP("pdftotext (poppler-utils) is needed to read the card back");
+    // Macro 3 and text message 10 hold Ctrl + Alt + F1, macro 4 the blank key: as typed.
+    const auto set = [this](TableId table, int row, Column column, const QVariant &value) {
+        RecordTableModel *shown = model(table);
+        const int role = isFlagColumn(column) ? Qt::CheckStateRole : Qt::EditRole;
+        QVERIFY(shown->setData(shown->index(row, int(column)), value, role));
+    };
+    for (const auto &[table, row] : {std::pair {TableId::Macros, 2}, {TableId::TextMessages, 9}}) {
+        set(table, row, Column::Ctrl, int(Qt::Checked));
+        set(table, row, Column::Alt, int(Qt::Checked));
+        set(table, row, Column::Key, 0x3A);
+        set(table, row, Column::Content, QStringLiteral("CQ"));
+    }
+    set(TableId::Macros, 3, Column::Key, 0x3A);
+    set(TableId::Macros, 3, Column::Key, 0x00);
+    set(TableId::Macros, 3, Column::Content, QStringLiteral("blank"));
+    const Document &document = m_form->document();
+    const std::vector<CombinationProblem> problems = checkCombinations(document);
+    QCOMPARE(problems.size(), std::size_t(3));
+
+    const QString pdf = m_dir.filePath(QStringLiteral("shared.pdf"));
+    m_dialogs->saveAnswers = QStringList {pdf};
+    m_form->findChild<QAction *>(QStringLiteral("exportPdfToolStripMenuItem"))->trigger();
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text
+        = popplerOutput(QStringLiteral("pdftotext"), {}, file.readAll()).simplified();
+    for (const CombinationProblem &problem : problems) {
+        const QString sentence = QString::fromStdU16String(problem.sentence).simplified();
+        QVERIFY2(text.contains(QStringLiteral("Warning: ") + sentence),
+                 qPrintable(sentence + QStringLiteral("\n") + text));
     }
 }
 

@@ -34,6 +34,7 @@ const QStringList kTopics {
     QStringLiteral("Getting started"),
     QStringLiteral("Editing macros and text messages"),
     QStringLiteral("Entries that will not read back"),
+    QStringLiteral("Entries the device cannot tell apart"),
     QStringLiteral("Keys and modifiers"),
     QStringLiteral("The macro file format"),
     QStringLiteral("Setting a key by pressing it"),
@@ -151,7 +152,7 @@ void HelpWindowTest::opensOwnedByTheMainWindowWithItsContents()
     for (int row = 0; row < kTopics.size(); ++row)
         QCOMPARE(contents->model()->index(row, 0).data().toString(), kTopics[row]);
     // Nested as the manual's contents page nests them, all open.
-    const QModelIndex format = contents->model()->index(4, 0);
+    const QModelIndex format = contents->model()->index(5, 0);
     QCOMPARE(contents->model()->rowCount(format), 5);
     QCOMPARE(contents->model()->index(3, 0, format).data().toString(), QStringLiteral("Example"));
     QVERIFY(contents->isExpanded(format));
@@ -311,9 +312,10 @@ void HelpWindowTest::everyPageReadsInThePalette()
     QTRY_COMPARE(pageOf(help)->palette().color(QPalette::Base), base);
 
     // keys.html first: with the palette changed while it is shown, it is not opened again.
-    for (const QString &page : {QStringLiteral("keys.html"), QStringLiteral("index.html"),
-                                QStringLiteral("fileformat.html"), QStringLiteral("readback.html"),
-                                QStringLiteral("shortcuts.html")}) {
+    for (const QString &page :
+         {QStringLiteral("keys.html"), QStringLiteral("index.html"),
+          QStringLiteral("fileformat.html"), QStringLiteral("readback.html"),
+          QStringLiteral("combinations.html"), QStringLiteral("shortcuts.html")}) {
         if (!changedWhileOpen || page != u"keys.html")
             help->showPage(QUrl(page));
         const QList<ShownText> shown = shownText(pageOf(help));

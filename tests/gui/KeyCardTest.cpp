@@ -157,15 +157,21 @@ void KeyCardTest::headerNamesTheFileAndTheDate()
 void KeyCardTest::warningsShowUnderTheirEntry()
 {
     KeyCard card(sampleDocument(), QString(), QDate(2026, 6, 27));
-    card.setWarning({TableId::TextMessages, 49},
+    card.addWarning({TableId::TextMessages, 49},
                     QStringLiteral("Its empty content takes the next line when opened again."));
-    card.setWarning({TableId::Macros, 19}, QStringLiteral("Not on the card."));
+    // A second sentence for the same entry, such as the combination check's, follows the first.
+    card.addWarning({TableId::TextMessages, 49},
+                    QStringLiteral("Text message 50 and macro 2 both use GUI + Keyboard F3."));
+    card.addWarning({TableId::Macros, 19}, QStringLiteral("Not on the card."));
     const QStringList lines = cardText(card, QPageSize(QPageSize::A4)).split(QLatin1Char('\n'));
     const qsizetype entry = lines.indexOf(QRegularExpression(QStringLiteral("\\s*50\\s+GUI.*")));
     const qsizetype warning = lines.indexOf(
         QRegularExpression(QStringLiteral(".*Warning: Its empty content takes the next line.*")));
+    const qsizetype second = lines.indexOf(
+        QRegularExpression(QStringLiteral(".*Warning: Text message 50 and macro 2 both use.*")));
     QVERIFY(entry >= 0);
     QVERIFY(warning > entry);
+    QVERIFY(second > warning);
     for (qsizetype between = entry + 1; between < warning; ++between)
         QVERIFY(lines[between].trimmed().isEmpty());
     QVERIFY(!lines.join(QLatin1Char('\n')).contains(QStringLiteral("Not on the card.")));

@@ -6,6 +6,7 @@
 #include "ScriptedDialogs.h"
 
 #include "fileio/MacroFileOpen.h"
+#include "macrofile/CombinationCheck.h"
 #include "ui/MyForm.h"
 #include "ui/ReadBackMarks.h"
 #include "ui/RecordGridView.h"
@@ -46,12 +47,14 @@ Edit text(int number, Column column, QVariant value)
     return {TableId::TextMessages, number, column, std::move(value)};
 }
 
-// A whole entry that reads back: label, key and content.
+// A whole entry that reads back: label, key and content. No two entries share a key, so that
+// only the read-back check marks them.
 QList<Edit> fullEntry(TableId table, int number)
 {
     const QString name = QStringLiteral("E%1").arg(number);
+    const int key = 0x04 + number + (table == TableId::Macros ? 0 : kRecordCount);
     return {{table, number, Column::Label, name},
-            {table, number, Column::Key, 0x04 + number},
+            {table, number, Column::Key, key},
             {table, number, Column::Content, name + QStringLiteral(" text")}};
 }
 
@@ -193,7 +196,7 @@ QString ReadBackMarksTest::currentCell() const
 
 void ReadBackMarksTest::shippedSampleReadsBackClean()
 {
-    // A newcomer's first Open: the sample beside the program shows no warning.
+    // A newcomer's first Open: the sample beside the program shows no warning of either check.
     const QString sample = QStringLiteral("OstrelMacroTextMessageUtilitySample.txt");
     QVERIFY2(QFile::exists(sample), qPrintable(QDir::currentPath()));
     Document document;
@@ -201,6 +204,8 @@ void ReadBackMarksTest::shippedSampleReadsBackClean()
     QVERIFY(outcome.opened && outcome.error.isEmpty());
     QCOMPARE(document.macrosDataTable.record(7).label, u"Invoice");
     for (const ReadBackProblem &problem : checkReadBack(document))
+        QFAIL(qPrintable(QString::fromStdU16String(problem.sentence)));
+    for (const CombinationProblem &problem : checkCombinations(document))
         QFAIL(qPrintable(QString::fromStdU16String(problem.sentence)));
 }
 

@@ -2,6 +2,7 @@
 #include "ModalAnswer.h"
 #include "ScriptedDialogs.h"
 
+#include "macrofile/CombinationCheck.h"
 #include "macrofile/MacroFileWriter.h"
 #include "macrofile/ReadBackCheck.h"
 #include "ui/DialogService.h"
@@ -44,6 +45,8 @@ private slots:
     void saveAsWithProblemsAsksAndDoesWhatTheAnswerSays();
     void questionListsTenSentencesThenHowManyMore();
     void saveAsWithoutProblemsAsksNothing();
+    void questionTellsSharedCombinationsInOneLine();
+    void sharedCombinationsAloneAskNothing();
     void exitWhoseSaveIsCancelledStaysOpen();
     void realQuestionAnswersSaveAnywayAndEscapeAsCancel();
 
@@ -140,6 +143,45 @@ void SaveAsReadBackTest::saveAsWithoutProblemsAsksNothing()
     QVERIFY(m_dialogs->saveAnywayQuestions.isEmpty());
     QCOMPARE(readAll(path), QByteArray::fromStdString(writeMacroFile(m_form->document())));
     QCOMPARE(m_form->statusBar()->currentMessage(), QStringLiteral("Saved clean.txt."));
+}
+
+void SaveAsReadBackTest::questionTellsSharedCombinationsInOneLine()
+{
+    // One entry that will not read back, and three that share a combination.
+    type(TableId::Macros, 4, Column::Label, QStringLiteral("no key"));
+    for (const int row : {0, 1, 2}) {
+        type(TableId::TextMessages, row, Column::Key, 0x3A);
+        type(TableId::TextMessages, row, Column::Content, QStringLiteral("73"));
+    }
+    m_dialogs->saveAnswers = {m_dir.filePath(QStringLiteral("both.txt"))};
+    action("saveToolStripMenuItem")->trigger();
+    QCOMPARE(m_dialogs->saveAnywayQuestions.size(), 1);
+    const QString text = m_dialogs->saveAnywayQuestions[0].text;
+    QVERIFY2(text.startsWith(QStringLiteral("1 entry will not read back as shown")),
+             qPrintable(text));
+    const QString line = QStringLiteral(
+        "Also, 3 entries share a key combination: Save As writes them as they are, but the device "
+        "cannot tell them apart.");
+    QCOMPARE(line,
+             QString::fromStdU16String(combinationSaveLine(checkCombinations(m_form->document()))));
+    QVERIFY2(text.contains(line), qPrintable(text));
+    // One line, not a sentence per entry.
+    QVERIFY2(!text.contains(QStringLiteral("Text message 1 and")), qPrintable(text));
+}
+
+void SaveAsReadBackTest::sharedCombinationsAloneAskNothing()
+{
+    // The file loses nothing: Save As writes at once.
+    for (const int row : {0, 1}) {
+        type(TableId::Macros, row, Column::Key, 0x3A);
+        type(TableId::Macros, row, Column::Content, QStringLiteral("73"));
+    }
+    QCOMPARE(checkCombinations(m_form->document()).size(), std::size_t(2));
+    const QString path = m_dir.filePath(QStringLiteral("shared.txt"));
+    m_dialogs->saveAnswers = {path};
+    action("saveToolStripMenuItem")->trigger();
+    QVERIFY(m_dialogs->saveAnywayQuestions.isEmpty());
+    QCOMPARE(readAll(path), QByteArray::fromStdString(writeMacroFile(m_form->document())));
 }
 
 void SaveAsReadBackTest::exitWhoseSaveIsCancelledStaysOpen()

@@ -50,6 +50,8 @@ private slots:
     void usePressedCombinationSetsItAndKeepsNumLock_data();
     void usePressedCombinationSetsItAndKeepsNumLock();
     void escapeIsHeardAsAKey();
+    void aCombinationAlreadyUsedIsNamedBeforeUse_data();
+    void aCombinationAlreadyUsedIsNamedBeforeUse();
     void cancelChangesNothing();
     void withoutAFocusedGridItSaysWhatToDo();
     void keyCellContextMenuOffersIt();
@@ -128,6 +130,65 @@ void SetKeyByPressingTest::usePressedCombinationSetsItAndKeepsNumLock()
     action("redoToolStripMenuItem")->trigger();
     QVERIFY(record.ctrl == std::optional<bool>(true));
     QCOMPARE(record.key, std::optional<std::uint8_t>(0x3E));
+}
+
+void SetKeyByPressingTest::aCombinationAlreadyUsedIsNamedBeforeUse_data()
+{
+    QTest::addColumn<bool>("numLock");
+    QTest::addColumn<QString>("note");
+    // Text message 5 holds Ctrl + F5 and is written; macro 3, whose key is set, keeps its Num
+    // Lock, so with Num Lock ticked it holds another combination.
+    QTest::newRow("same combination") << false << QStringLiteral("Also used by text message 5");
+    QTest::newRow("Num Lock tells it apart") << true << QString();
+}
+
+void SetKeyByPressingTest::aCombinationAlreadyUsedIsNamedBeforeUse()
+{
+    QFETCH(bool, numLock);
+    QFETCH(QString, note);
+    RecordTable &texts = m_form->document().textMessagesDataTable;
+    texts.setFlag(4, Column::Ctrl, true);
+    texts.setKey(4, 0x3E);
+    texts.setContent(4, u"73");
+    // A text message with the same combination that Save As does not write is never named.
+    texts.setFlag(6, Column::Ctrl, true);
+    texts.setKey(6, 0x3E);
+    RecordTable &macros = m_form->document().macrosDataTable;
+    macros.setFlag(2, Column::NumLock, numLock);
+    RecordGridView *view = grid(TableId::Macros);
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(2, int(Column::Key)));
+
+    QString shown;
+    bool labelShown = false;
+    bool textsWhole = true;
+    QString spoken;
+    answerNextModal<KeyCaptureDialog>([&](KeyCaptureDialog *dialog) {
+        auto *label = dialog->findChild<QLabel *>(QStringLiteral("usedElsewhereLabel"));
+        QVERIFY(label && !label->isVisible());
+        press(dialog, Qt::Key_Control, Qt::NoModifier);
+        press(dialog, Qt::Key_F5, Qt::ControlModifier);
+        shown = label->text();
+        labelShown = label->isVisible();
+        // The dialog makes room for the note: no text below it is cut.
+        QApplication::processEvents();
+        for (auto *text : dialog->findChildren<QLabel *>()) {
+            if (text->isVisible() && text->wordWrap())
+                textsWhole = textsWhole && text->height() >= text->heightForWidth(text->width());
+        }
+        spoken = dialog->findChild<QPushButton *>(QStringLiteral("useButton"))
+                     ->accessibleDescription();
+        // Use still takes it.
+        click(dialog, "useButton");
+    });
+    QTest::keySequence(view, QKeySequence(Qt::CTRL | Qt::Key_K));
+
+    QCOMPARE(shown, note);
+    QCOMPARE(labelShown, !note.isEmpty());
+    QVERIFY(textsWhole);
+    QCOMPARE(spoken, note);
+    QCOMPARE(macros.record(2).key, std::optional<std::uint8_t>(0x3E));
+    QCOMPARE(macros.record(2).ctrl, true);
 }
 
 void SetKeyByPressingTest::escapeIsHeardAsAKey()

@@ -1,15 +1,17 @@
 // Makes the pictures of the README, the manual and the metainfo from the program's real windows,
-// each in a fresh main window holding the sample macro file (the pictures of a warning add an entry
-// typed with a key and no content). Started by scripts/screenshots.sh
-// under Xvfb; run in the folder of the program, where the release notes, the manual and
-// the sample file are.
+// each in a fresh main window holding the sample macro file (the pictures of a read-back warning
+// add an entry typed with a key and no content; the picture of a shared combination copies the
+// macros into the text messages). Started by scripts/screenshots.sh under Xvfb; run in the folder
+// of the program, where the release notes, the manual and the sample file are.
 //
 // Usage: omtmu_screenshots OUTDIR    writes every picture as OUTDIR/<name>.png
 //        omtmu_screenshots --list    prints the names, one a line
 
+#include "macrofile/CombinationCheck.h"
 #include "macrofile/ReadBackCheck.h"
 #include "model/Record.h"
 #include "ui/AboutForm.h"
+#include "ui/GridSelection.h"
 #include "ui/HelpWindow.h"
 #include "ui/MyForm.h"
 #include "ui/ReleaseNotesForm.h"
@@ -192,17 +194,10 @@ QImage keyPickList()
     return screenRegion(area.adjusted(-kMargin, -kMargin, kMargin, kMargin));
 }
 
-QImage readBackWarning()
+// The cell with its neighbours and its tooltip as hovering shows it: the rows above it, from the
+// row numbers to a little of the cell itself.
+QImage cellWithItsTooltip(QTableView *view, const QModelIndex &cell, const QString &tooltip)
 {
-    auto form = openSampleWithAProblem();
-    const std::vector<ReadBackProblem> problems = checkReadBack(form->document());
-    if (problems.empty())
-        return {};
-    const ReadBackProblem &problem = problems.front();
-    QTableView *view = grid(*form,
-                            problem.table == TableId::Macros ? "macrosDataGridView"
-                                                             : "textMessagesDataGridView");
-    const QModelIndex cell = view->model()->index(problem.position, int(problem.fields.front()));
     view->scrollTo(cell);
     settle();
     // Hovering the cell: the grid shows the cell's own tooltip.
@@ -211,13 +206,10 @@ QImage readBackWarning()
     QHelpEvent help(QEvent::ToolTip, hover, view->viewport()->mapToGlobal(hover));
     QApplication::sendEvent(view->viewport(), &help);
     settle();
-    if (!QToolTip::isVisible()) {
-        QToolTip::showText(view->viewport()->mapToGlobal(hover),
-                           QString::fromStdU16String(problem.sentence), view->viewport());
-    }
+    if (!QToolTip::isVisible())
+        QToolTip::showText(view->viewport()->mapToGlobal(hover), tooltip, view->viewport());
     settle(600);
     QRect area = cellOnScreen(view, cell);
-    // The marked row with its neighbours, from the row numbers to a little of the marked cell.
     area.setLeft(onScreen(view).left());
     area.setWidth(std::min(area.width(), cellOnScreen(view, cell).left() + 200 - area.left()));
     area.setTop(area.top() - 2 * rect.height());
@@ -228,6 +220,46 @@ QImage readBackWarning()
     const QImage image = screenRegion(area.adjusted(-kMargin, -kMargin, kMargin, kMargin));
     QToolTip::hideText();
     return image;
+}
+
+QImage readBackWarning()
+{
+    auto form = openSampleWithAProblem();
+    const std::vector<ReadBackProblem> problems = checkReadBack(form->document());
+    if (problems.empty())
+        return {};
+    const ReadBackProblem &problem = problems.front();
+    QTableView *view = grid(*form,
+                            problem.table == TableId::Macros ? "macrosDataGridView"
+                                                             : "textMessagesDataGridView");
+    return cellWithItsTooltip(view,
+                              view->model()->index(problem.position, int(problem.fields.front())),
+                              QString::fromStdU16String(problem.sentence));
+}
+
+// The sample's macros copied into the text messages, as a user starts a second set: every copied
+// text message shares its combination with its macro. Text message 3's key, hovered.
+QImage combinationMark()
+{
+    auto form = openSample();
+    QTableView *macros = grid(*form, "macrosDataGridView");
+    QTableView *texts = grid(*form, "textMessagesDataGridView");
+    macros->setFocus();
+    selectBlock(*macros, {{0, int(Column::Label)}, {7, int(Column::Content)}});
+    form->findChild<QAction *>(QStringLiteral("copyToolStripMenuItem"))->trigger();
+    texts->setFocus();
+    selectBlock(*texts, {{0, int(Column::Label)}, {0, int(Column::Label)}});
+    form->findChild<QAction *>(QStringLiteral("pasteToolStripMenuItem"))->trigger();
+    // The pasted block selected would hide the marks: the user has moved on to text message 10.
+    selectBlock(*texts, {{9, int(Column::Label)}, {9, int(Column::Label)}});
+    // Wide enough for the tooltip to end over the window.
+    form->resize(1240, form->height());
+    settle();
+    const QModelIndex key = texts->model()->index(2, int(Column::Key));
+    const std::vector<CombinationProblem> problems = checkCombinations(form->document());
+    if (problems.empty())
+        return {};
+    return cellWithItsTooltip(texts, key, key.data(Qt::ToolTipRole).toString());
 }
 
 QImage saveAsQuestion()
@@ -304,6 +336,7 @@ const Picture kPictures[] = {
     {"main-window", mainWindow},
     {"key-pick-list", keyPickList},
     {"read-back-warning", readBackWarning},
+    {"combination-mark", combinationMark},
     {"save-as-question", saveAsQuestion},
     {"exit-question", exitQuestion},
     {"set-key-by-pressing", setKeyByPressing},

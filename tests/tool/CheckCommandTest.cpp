@@ -70,6 +70,66 @@ TEST_F(CheckCommand, PrintsOneLinePerEntryThatWouldNotReadBack)
     }
 }
 
+TEST_F(CheckCommand, PrintsCombinationLinesAfterTheReadBackLines)
+{
+    struct Case
+    {
+        const char *name;
+        const char *json;
+        int exitCode;
+        QList<QByteArray> lines; // every line, in order
+    };
+    const Case cases[] = {
+        {"a pair across the tables",
+         R"({"macros": [null, null, {"ctrl": true, "alt": true, "key": 58, "content": "CQ"}],
+             "textMessages": [null, null, null, null,
+                              {"ctrl": true, "alt": true, "key": 58, "content": "73"}]})",
+         4,
+         {"macros 3 combination: Macro 3 and text message 5 both use Ctrl + Alt + Keyboard F1: "
+          "the device cannot tell them apart.",
+          "textMessages 5 combination: Text message 5 and macro 3 both use Ctrl + Alt + Keyboard "
+          "F1: the device cannot tell them apart."}},
+        {"the blank key",
+         R"({"macros": [null, null, null, null, null, null, null, null, null,
+                        {"key": 0, "content": "x"}]})",
+         4,
+         {"macros 10 combination: Macro 10 has no key: the device cannot be made to send it."}},
+        {"differing only in Num Lock",
+         R"({"macros": [{"numLock": true, "key": 58, "content": "a"}],
+             "textMessages": [{"numLock": false, "key": 58, "content": "b"}]})",
+         0,
+         {}},
+        {"an entry not written shares nothing: only its read-back line",
+         R"({"macros": [{"key": 58, "content": "a"}], "textMessages": [{"key": 58}]})",
+         3,
+         {"textMessages 1 key: "}},
+        {"read-back lines first, and exit 3",
+         R"({"macros": [{"key": 4, "content": ""}, {"key": 4, "content": "b"}],
+             "textMessages": [{"label": "L"}]})",
+         3,
+         {"macros 1 content: ", "macros 2 key,content: ", "textMessages 1 label: ",
+          "macros 1 combination: Macro 1 and macro 2 both use Keyboard a and A: the device "
+          "cannot tell them apart.",
+          "macros 2 combination: Macro 2 and macro 1 both use Keyboard a and A: the device "
+          "cannot tell them apart."}},
+    };
+    for (const Case &c : cases) {
+        const ToolResult result = check(c.json);
+        EXPECT_EQ(result.exitCode, c.exitCode) << c.name << result.err.toStdString();
+        EXPECT_TRUE(result.err.isEmpty()) << result.err.toStdString();
+        QList<QByteArray> lines = result.out.split('\n');
+        ASSERT_TRUE(lines.takeLast().isEmpty()) << "every line ends in a line feed";
+        ASSERT_EQ(lines.size(), c.lines.size()) << c.name << "\n" << result.out.toStdString();
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            // A read-back line is given by its start, a combination line whole.
+            if (c.lines[i].contains(" combination: "))
+                EXPECT_EQ(lines[i], c.lines[i]) << c.name;
+            else
+                EXPECT_TRUE(lines[i].startsWith(c.lines[i])) << lines[i].toStdString();
+        }
+    }
+}
+
 TEST_F(CheckCommand, TellsEveryEntryThatReadingBackLoses)
 {
     // The check agrees with write followed by read: every entry it names comes back otherwise.
@@ -119,9 +179,14 @@ TEST_F(CheckCommand, AFullStandardOutputIsAnIoError)
     EXPECT_FALSE(result.err.isEmpty());
 }
 
-TEST_F(CheckCommand, HelpNamesTheCommand)
+TEST_F(CheckCommand, HelpNamesTheCommandAndItsExitStatuses)
 {
-    EXPECT_TRUE(runTool({QStringLiteral("--help")}).out.contains("macrofile-tool check DOC.json"));
+    const QByteArray help = runTool({QStringLiteral("--help")}).out;
+    EXPECT_TRUE(help.contains("macrofile-tool check DOC.json"));
+    EXPECT_TRUE(help.contains("<table> <number> combination: <sentence>"));
+    EXPECT_TRUE(help.simplified().contains("Exit 3 if any entry would not read back, else 4 if "
+                                           "any combination line, else 0."))
+        << help.toStdString();
 }
 
 } // namespace

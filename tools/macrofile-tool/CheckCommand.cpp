@@ -1,7 +1,7 @@
 #include "Commands.h"
 #include "documentjson/DocumentJson.h"
 
-#include "macrofile/ReadBackCheck.h"
+#include "macrofile/DocumentCheck.h"
 
 namespace OstrelMacroTextMessageUtility::Tool {
 
@@ -13,9 +13,9 @@ int runCheck(const QStringList &args)
     int status = kExitOk;
     if (!loadDocument(args.at(0), document, status))
         return status;
-    const std::vector<ReadBackProblem> problems = checkReadBack(document);
+    const DocumentProblems problems = checkDocument(document);
     QByteArray out;
-    for (const ReadBackProblem &problem : problems) {
+    for (const ReadBackProblem &problem : problems.readBack) {
         out += tableMember(problem.table);
         out += ' ';
         out += QByteArray::number(problem.position + 1);
@@ -29,10 +29,22 @@ int runCheck(const QStringList &args)
         out += QString::fromStdU16String(problem.sentence).toUtf8();
         out += '\n';
     }
+    // Then the entries the device cannot tell apart or send: the word "combination" stands where
+    // the fields would.
+    for (const CombinationProblem &problem : problems.combinations) {
+        out += tableMember(problem.table);
+        out += ' ';
+        out += QByteArray::number(problem.position + 1);
+        out += " combination: ";
+        out += QString::fromStdU16String(problem.sentence).toUtf8();
+        out += '\n';
+    }
     status = writeOutput(out);
     if (status != kExitOk)
         return status;
-    return problems.empty() ? kExitOk : kExitNotReadBack;
+    if (!problems.readBack.empty())
+        return kExitNotReadBack;
+    return problems.combinations.empty() ? kExitOk : kExitCombination;
 }
 
 } // namespace OstrelMacroTextMessageUtility::Tool

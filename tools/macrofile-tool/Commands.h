@@ -14,6 +14,8 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitIoError = 1;
 inline constexpr int kExitUsage = 2; // bad arguments or a rejected document
 inline constexpr int kExitNotReadBack = 3; // check: an entry would not read back as shown
+// check: every entry reads back, but the device cannot tell some apart or send them
+inline constexpr int kExitCombination = 4;
 
 // Each command gets the arguments after its name and returns the exit status.
 int runRead(const QStringList &args);

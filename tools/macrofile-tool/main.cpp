@@ -76,7 +76,10 @@ void printUsage(bool toStderr)
                "      Print the text that Copy puts on the clipboard for the selection.\n"
                "  macrofile-tool check DOC.json\n"
                "      Print one line per entry that would not read back as shown from the file\n"
-               "      that write makes: <table> <number> <fields>: <sentence>. Exit 3 if any.\n"
+               "      that write makes: <table> <number> <fields>: <sentence>. Then one line per\n"
+               "      entry the device cannot tell apart from another or cannot be made to send:\n"
+               "      <table> <number> combination: <sentence>. Exit 3 if any entry would not\n"
+               "      read back, else 4 if any combination line, else 0.\n"
                "  macrofile-tool --help\n"
                "Rows R are 0..49, columns C are 0..8.\n",
                toStderr ? stderr : stdout);
