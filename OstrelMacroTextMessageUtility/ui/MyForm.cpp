@@ -481,6 +481,11 @@ void MyForm::menuEditCopy_Click()
     }
     const auto *model = static_cast<const RecordTableModel *>(grid->model());
     const std::vector<Cell> cells = selectedCells(grid);
+    // Copy takes one block: the clipboard keeps what it held, and the status bar says why.
+    if (const std::optional<std::u16string> refusal = copyRefusal(model->table().id(), cells)) {
+        statusBar()->showMessage(QString::fromStdU16String(*refusal));
+        return;
+    }
     const std::optional<std::u16string> text = copyCells(model->table(), cells);
     if (!text) {
         m_dialogs->beep();
