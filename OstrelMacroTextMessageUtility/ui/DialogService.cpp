@@ -52,7 +52,9 @@ QString QtDialogService::getSaveFileName(QWidget *parent, const QString &caption
 
 void QtDialogService::showError(QWidget *parent, const QString &title, const QString &text)
 {
-    QMessageBox::critical(parent, title, text);
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 void QtDialogService::showList(QWidget *parent, const QString &title, const QString &text,
@@ -62,6 +64,7 @@ void QtDialogService::showList(QWidget *parent, const QString &title, const QStr
     dialog.setWindowTitle(title);
     auto *layout = new QVBoxLayout(&dialog);
     auto *label = new QLabel(text, &dialog);
+    label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     layout->addWidget(label);
     // Hundreds of lines fit: the list scrolls, and its text can be selected and copied.
@@ -86,6 +89,7 @@ DialogService::SaveAnswer QtDialogService::askToSave(QWidget *parent, const QStr
 {
     QMessageBox box(QMessageBox::Warning, title, text,
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {
@@ -104,6 +108,7 @@ std::unique_ptr<QMessageBox> QtDialogService::saveAnywayBox(QWidget *parent, con
     auto box = std::make_unique<QMessageBox>(QMessageBox::Warning, title, text,
                                              QMessageBox::NoButton, parent);
     box->setObjectName(QStringLiteral("saveAnywayQuestion"));
+    box->setTextFormat(Qt::PlainText);
     QPushButton *saveAnyway
         = box->addButton(QStringLiteral("Save Anyway"), QMessageBox::AcceptRole);
     saveAnyway->setObjectName(QStringLiteral("saveAnywayButton"));
@@ -119,6 +124,15 @@ bool QtDialogService::askToSaveAnyway(QWidget *parent, const QString &title, con
     const std::unique_ptr<QMessageBox> box = saveAnywayBox(parent, title, text);
     box->exec();
     return box->buttonRole(box->clickedButton()) == QMessageBox::AcceptRole;
+}
+
+bool QtDialogService::askYesNo(QWidget *parent, const QString &title, const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 } // namespace OstrelMacroTextMessageUtility
