@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -15,10 +16,49 @@ namespace OstrelMacroTextMessageUtility {
 
 namespace {
 
+// Qt's own file dialog asks before it replaces a file, with the file's name read as rich text
+// ("<b>x.txt" shows bold); this one asks the same question with the name as it is. The desktop's
+// own dialog asks in its own way.
+class FileDialog final : public QFileDialog
+{
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        if (acceptMode() == AcceptSave && testOption(DontConfirmOverwrite)) {
+            const QStringList files = selectedFiles();
+            const QFileInfo target(files.isEmpty() ? QString() : files.constFirst());
+            if (target.exists() && !target.isDir()) {
+                QMessageBox box(
+                    QMessageBox::Warning, windowTitle(),
+                    tr("%1 already exists.\nDo you want to replace it?").arg(target.fileName()),
+                    QMessageBox::Yes | QMessageBox::No, this);
+                box.setObjectName(QStringLiteral("replaceQuestion"));
+                box.setTextFormat(Qt::PlainText);
+                box.setDefaultButton(QMessageBox::No);
+                if (box.exec() != QMessageBox::Yes)
+                    return;
+            }
+        }
+        QFileDialog::accept();
+    }
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        // Qt's widgets rather than the desktop's dialog (which leaves this window off screen):
+        // the question is asked here, not by Qt.
+        if (acceptMode() == AcceptSave && !testAttribute(Qt::WA_DontShowOnScreen))
+            setOption(DontConfirmOverwrite);
+        QFileDialog::showEvent(event);
+    }
+};
+
 QString runFileDialog(QWidget *parent, const QString &caption, const QString &directory,
                       const QString &filter, QFileDialog::AcceptMode mode)
 {
-    QFileDialog dialog(parent, caption, directory, filter);
+    FileDialog dialog(parent, caption, directory, filter);
     dialog.setAcceptMode(mode);
     if (mode == QFileDialog::AcceptOpen) {
         dialog.setFileMode(QFileDialog::ExistingFile);
