@@ -245,13 +245,16 @@ void checkPaste(const Document &before, const Document &after, TableId grid,
     }
 }
 
-// Copy, then paste that text into the same selection: every selected cell shows what it showed,
-// and every unselected cell inside the copied block (an empty piece) shows nothing.
+// Copy, then paste that text into the same selection: every cell shows what it showed. Copy takes
+// one block of cells; a selection with gaps copies nothing and says why.
 void checkCopyThenPaste(const Document &document, TableId grid, const std::vector<Cell> &selection)
 {
     const std::optional<std::u16string> copied = copyCells(document.table(grid), selection);
     const std::optional<CellRect> rect = boundingRect(selection);
-    check(copied.has_value() == rect.has_value(), "copy gives text for any valid cell");
+    check(copied.has_value() == (rect.has_value() && isOneBlock(selection)),
+          "copy gives text for one block of valid cells");
+    check(copyRefusal(grid, selection).has_value() == (rect.has_value() && !copied),
+          "copy says why it took nothing from a selection with gaps");
     if (!copied)
         return;
     Document pasted = document;
@@ -268,10 +271,9 @@ void checkCopyThenPaste(const Document &document, TableId grid, const std::vecto
             if (!rect->contains({row, column}) || column == 0)
                 check(*is.field(row, column) == *was.field(row, column),
                       "copy-then-paste touches nothing outside the block");
-            else if (isSelected(row, column))
-                check(shownAfter == shownBefore, "copy-then-paste keeps what a cell shows");
             else
-                check(shownAfter.empty(), "copy-then-paste blanks unselected cells of the block");
+                check(isSelected(row, column) && shownAfter == shownBefore,
+                      "copy-then-paste keeps what every cell of the block shows");
         }
     }
 }

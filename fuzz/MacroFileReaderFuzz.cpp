@@ -46,12 +46,16 @@ std::size_t splitPoint(std::string_view bytes)
     return bytes.empty() ? 0 : std::size_t(hash % (bytes.size() + 1));
 }
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 // Where the reading must stop, found the simple way: the first zero byte or byte of 0x80 and
-// above, on the line after as many line ends (CR LF counting once) as come before it.
+// above after a byte-order mark at the very start, on the line after as many line ends (CR LF
+// counting once) as come before it.
 std::optional<ReadStop> expectedStop(std::string_view bytes)
 {
     std::uint64_t lineEnds = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
+    for (std::size_t i = bytes.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+         i < bytes.size(); ++i) {
         const auto b = std::uint8_t(bytes[i]);
         if (b == 0 || b >= 0x80)
             return ReadStop {i, b, lineEnds + 1};
@@ -70,6 +74,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const ReadSummary summary = openMacroFile(whole, bytes);
     checkDocument(whole);
     check(summary.stop == expectedStop(bytes), "the stop is the first stop byte, on its line");
+    check(summary.byteOrderMarkSkipped == bytes.starts_with(kByteOrderMark),
+          "only a byte-order mark at the very start is skipped");
+    Document cleared;
+    cleared.ClearDataTables();
+    check(summary.applied == !(whole == cleared),
+          "the reader applied something exactly when it shows");
 
     Document split;
     split.ClearDataTables();

@@ -9,15 +9,15 @@ set(OMTMU_PACKAGE ostrel-macro-utility)
 set(OMTMU_ICON_DIR ${CMAKE_CURRENT_LIST_DIR}/icons)
 set(OMTMU_WINDOWS_DIR ${CMAKE_CURRENT_LIST_DIR}/windows)
 set(OMTMU_LINUX_DIR ${CMAKE_CURRENT_LIST_DIR}/linux)
-# Documents beside the program, which opens them by bare file name, the sample macro file and the
-# manual's folder; their builds leave them in the build's bin/.
+# Documents beside the program, which finds them in its own folder: the release notes, the sample
+# macro file and the manual's folder; their builds leave them in the build's bin/.
 set(OMTMU_DOCUMENTS
     OstrelMacroTextMessageUtilityReleaseNotes.rtf
     OstrelMacroTextMessageUtilitySample.txt)
 set(OMTMU_MANUAL_FOLDER manual)
 
-# The program, the tool and the documents live in one folder, and the program is started in it
-# (Start menu shortcut, desktop entry, bin/ launcher), so the documents resolve by bare name.
+# The program, the tool and the documents live in one folder, where the program finds its
+# documents whatever folder it is started in.
 # Windows: the installation folder itself, the classic flat layout beside the Qt DLLs.
 # Linux: a private folder under lib/; bin/ holds a launcher for the program and a link to the tool.
 if(WIN32)

@@ -3,6 +3,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh program
-# The program finds its release notes in the working directory, as installed beside it.
-cd build/bin
-exec ./OstrelMacroTextMessageUtility
+# The program finds its release notes and manual beside itself, as installed.
+exec build/bin/OstrelMacroTextMessageUtility

@@ -3,8 +3,6 @@
 #include "model/AsciiText.h"
 #include "model/KeyTable.h"
 
-#include <array>
-
 namespace OstrelMacroTextMessageUtility {
 
 std::u16string cellClipboardText(const Record &record, Column column)
@@ -30,21 +28,13 @@ std::u16string cellClipboardText(const Record &record, Column column)
 std::optional<CopiedBlock> copiedBlock(const RecordTable &table, std::span<const Cell> selection)
 {
     const std::optional<CellRect> rect = boundingRect(selection);
-    if (!rect)
+    if (!rect || !isOneBlock(selection))
         return std::nullopt;
-    std::array<std::array<bool, kColumnCount>, kRecordCount> selected {};
-    for (const Cell cell : selection) {
-        if (isValidCell(cell))
-            selected[std::size_t(cell.row)][std::size_t(cell.column)] = true;
-    }
     CopiedBlock block;
     for (int row = rect->topLeft.row; row <= rect->bottomRight.row; ++row) {
         std::vector<std::u16string> &texts = block.emplace_back();
-        for (int column = rect->topLeft.column; column <= rect->bottomRight.column; ++column) {
-            texts.push_back(selected[std::size_t(row)][std::size_t(column)]
-                                ? cellClipboardText(table.record(row), Column(column))
-                                : std::u16string());
-        }
+        for (int column = rect->topLeft.column; column <= rect->bottomRight.column; ++column)
+            texts.push_back(cellClipboardText(table.record(row), Column(column)));
     }
     return block;
 }
@@ -65,6 +55,23 @@ std::optional<std::u16string> copyCells(const RecordTable &table, std::span<cons
         }
     }
     return text;
+}
+
+std::optional<std::u16string> copyRefusal(TableId table, std::span<const Cell> selection)
+{
+    const std::optional<CellRect> rect = boundingRect(selection);
+    if (!rect || isOneBlock(selection))
+        return std::nullopt;
+    const std::size_t all = rect->cellCount();
+    const std::u16string to
+        = describeField({table, rect->bottomRight.row, Column(rect->bottomRight.column)});
+    // "Macros row 3, "Content"" without its table caption, which the first corner names.
+    const std::u16string caption = asciiText(tableCaption(table)) + u" ";
+    return u"Copy takes one block of cells: the selection leaves out "
+        + asciiText(std::to_string(all - validCellCount(selection))) + u" of the "
+        + asciiText(std::to_string(all)) + u" cells from "
+        + describeField({table, rect->topLeft.row, Column(rect->topLeft.column)}) + u" to "
+        + to.substr(caption.size()) + u", so nothing was copied.";
 }
 
 } // namespace OstrelMacroTextMessageUtility

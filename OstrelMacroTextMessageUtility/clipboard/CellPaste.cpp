@@ -2,6 +2,7 @@
 
 #include "model/AsciiText.h"
 #include "model/KeyTable.h"
+#include "model/Utf16Text.h"
 
 #include <algorithm>
 
@@ -82,13 +83,7 @@ public:
 private:
     void refuse(int row, Column column, PasteRefusalReason reason, std::u16string_view piece)
     {
-        std::size_t kept = std::min(piece.size(), kRefusedPieceKept);
-        // Never keep half of a surrogate pair.
-        if (kept < piece.size() && kept > 0 && piece[kept - 1] >= 0xD800
-            && piece[kept - 1] <= 0xDBFF)
-            --kept;
-        m_result.refusals.push_back({FieldRef {m_table.id(), row, column}, reason,
-                                     std::u16string(piece.substr(0, kept)), piece.size()});
+        m_result.refusals.push_back(refusalOf(FieldRef {m_table.id(), row, column}, reason, piece));
     }
 
     void wrote(int row, int column)
@@ -124,6 +119,15 @@ std::u16string shownPiece(const PasteRefusal &refusal)
 }
 
 } // namespace
+
+PasteRefusal refusalOf(const FieldRef &field, PasteRefusalReason reason, std::u16string_view piece)
+{
+    std::size_t kept = std::min(piece.size(), kRefusedPieceKept);
+    // Never keep half of a surrogate pair.
+    if (kept < piece.size() && kept > 0 && isHighSurrogate(piece[kept - 1]))
+        --kept;
+    return {field, reason, std::u16string(piece.substr(0, kept)), piece.size()};
+}
 
 PasteResult pasteCells(RecordTable &table, std::span<const Cell> selection,
                        std::optional<std::u16string_view> text)

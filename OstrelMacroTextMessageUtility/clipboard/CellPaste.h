@@ -31,6 +31,9 @@ struct PasteRefusal
 // Enough of a refused piece to tell the user which one it was; a piece may be megabytes long.
 inline constexpr std::size_t kRefusedPieceKept = 40;
 
+// The refusal of a piece, keeping its start (never half of a character).
+PasteRefusal refusalOf(const FieldRef &field, PasteRefusalReason reason, std::u16string_view piece);
+
 struct PasteResult
 {
     // In paste order: row by row, left to right.

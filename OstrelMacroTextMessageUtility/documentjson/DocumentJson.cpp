@@ -181,6 +181,17 @@ bool readTable(const QJsonObject &root, TableId id, Document &document, QString 
             return false;
         }
         const QJsonObject record = recordValue.toObject();
+        // A script that numbers its records must not have them written elsewhere: a given
+        // number is the record's position, and anything else is refused.
+        const QJsonValue number = record.value(QLatin1StringView("number"));
+        if (!number.isNull() && !number.isUndefined()
+            && !(number.isDouble() && number.toDouble() == position + 1)) {
+            error = fieldError(
+                id, position, "number",
+                QStringLiteral("expected %1 (the record's position in the array) or null")
+                    .arg(position + 1));
+            return false;
+        }
         for (const Member &member : kMembers) {
             QString problem;
             const auto value

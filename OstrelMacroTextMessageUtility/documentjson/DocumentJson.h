@@ -21,8 +21,9 @@ std::optional<TableId> tableOfMember(QStringView name);
 // A field's member name inside a record: "label", "ctrl", ..., "content"; "number" for Number.
 const char *fieldMember(Column column);
 
-// Builds a fresh document from document JSON. On a rejected document returns false and sets
-// error to one line naming the table, the position (1-based) and the field.
+// Builds a fresh document from document JSON. A record's "number", when given and not null, must
+// be its position in its array (1..50). On a rejected document returns false and sets error to
+// one line naming the table, the position (1-based) and the field.
 bool documentFromJson(const QByteArray &json, Document &document, QString &error);
 
 } // namespace OstrelMacroTextMessageUtility

@@ -21,6 +21,9 @@ namespace {
 
 constexpr std::string_view kLabelMarker = "<LABEL> ";
 constexpr std::size_t kLabelLineEnd = kLabelMarker.size() + kLabelLimit; // 17
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// m_byteOrderMark once the file's first bytes have shown whether they are a byte-order mark.
+constexpr std::uint8_t kByteOrderMarkDecided = 0xFF;
 
 // What a byte means to every state: the reading ends at a zero byte or at 0x80 and above, and CR
 // and LF each end a line on their own. Everything else is plain.
@@ -107,6 +110,8 @@ bool MacroFileReader::feed(std::string_view bytes)
     const auto *p = reinterpret_cast<const Byte *>(bytes.data());
     const Byte *const end = p + bytes.size();
     m_chunkBegin = p;
+    if (m_byteOrderMark != kByteOrderMarkDecided && !m_stopped)
+        p = byteOrderMark(p, end);
     while (p != end && !m_stopped) {
         switch (m_state) {
         case State::SkipLine:
@@ -137,6 +142,38 @@ const MacroFileReader::Byte *MacroFileReader::stop(const Byte *at, const Byte *e
     m_summary.stop
         = ReadStop {m_chunkOffset + std::uint64_t(at - m_chunkBegin), *at, m_lineEnds + 1};
     return end;
+}
+
+const MacroFileReader::Byte *MacroFileReader::byteOrderMark(const Byte *p, const Byte *end)
+{
+    // Only the file's first three bytes can be the mark, and they may come in separate chunks.
+    for (; p != end; ++p) {
+        if (*p != Byte(kByteOrderMark[m_byteOrderMark])) {
+            const bool partMatched = m_byteOrderMark > 0;
+            m_byteOrderMark = kByteOrderMarkDecided;
+            if (!partMatched)
+                return p; // not a mark: the reading starts here
+            // EF followed by anything else: its first byte stops the reading.
+            m_stopped = true;
+            m_summary.stop = ReadStop {0, Byte(kByteOrderMark[0]), 1};
+            return end;
+        }
+        if (++m_byteOrderMark == kByteOrderMark.size()) {
+            m_byteOrderMark = kByteOrderMarkDecided;
+            m_summary.byteOrderMarkSkipped = true;
+            return p + 1;
+        }
+    }
+    return p;
+}
+
+ReadSummary MacroFileReader::summary() const
+{
+    ReadSummary summary = m_summary;
+    // The file ended within what began as a mark: its first byte, EF, stopped the reading.
+    if (m_byteOrderMark != kByteOrderMarkDecided && m_byteOrderMark > 0)
+        summary.stop = ReadStop {0, Byte(kByteOrderMark[0]), 1};
+    return summary;
 }
 
 void MacroFileReader::countLineEnd(const Byte *at)
@@ -366,8 +403,10 @@ void MacroFileReader::applyPendingLabel()
 {
     if (m_pendingLabel.empty())
         return;
-    if (m_table)
+    if (m_table) {
         m_table->setLabel(m_recordPosition, m_pendingLabel);
+        m_summary.applied = true;
+    }
     // A number that names no record still consumes the pending label.
     m_pendingLabel.clear();
 }
@@ -376,6 +415,7 @@ void MacroFileReader::applyKeyWord()
 {
     if (!m_table)
         return;
+    m_summary.applied = true;
     const auto setFlag = [this](Column column, std::uint32_t bit) {
         m_table->setFlag(m_recordPosition, column, (m_keyWord & bit) != 0);
     };
@@ -392,6 +432,7 @@ void MacroFileReader::applyContent()
     if (!m_table)
         return;
     m_table->setContent(m_recordPosition, m_content);
+    m_summary.applied = true;
     if (m_contentCut)
         ++m_summary.contentsCut;
 }
@@ -433,6 +474,17 @@ std::u16string stopNote(const ReadStop &stop, std::uint64_t fileSize)
     return u"Open stopped at byte " + groupedNumber(stop.offset) + u" (" + value + u") on line "
         + groupedNumber(stop.line) + u": the rest of the file (" + groupedNumber(rest)
         + (rest == 1 ? u" byte" : u" bytes") + u") was not read.";
+}
+
+std::u16string byteOrderMarkNote()
+{
+    return u"The UTF-8 byte-order mark at the start of the file was skipped.";
+}
+
+bool holdsNothingReadable(const ReadSummary &summary, std::uint64_t fileSize)
+{
+    const std::uint64_t mark = summary.byteOrderMarkSkipped ? kByteOrderMark.size() : 0;
+    return !summary.applied && fileSize > mark;
 }
 
 ReadSummary openMacroFile(Document &document, std::string_view bytes)

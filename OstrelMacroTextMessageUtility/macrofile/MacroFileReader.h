@@ -23,12 +23,16 @@ struct ReadSummary
 {
     int contentsCut = 0; // contents longer than 93 characters, stored cut to their first 93
     std::optional<ReadStop> stop; // set when a stop byte ended the reading early
+    bool byteOrderMarkSkipped = false; // the file began with the UTF-8 byte-order mark EF BB BF
+    bool applied = false; // a label, a record's key word or a content went to a record
     friend bool operator==(const ReadSummary &, const ReadSummary &) = default;
 };
 
 // The macro file reader: a five-state machine fed bytes in chunks of any size. It keeps its state
 // between chunks, never holds the whole file and never rejects a file; it applies what it
-// recognises to the document's records as it goes.
+// recognises to the document's records as it goes. A UTF-8 byte-order mark as the file's first
+// three bytes is skipped (editors add it to files they save as UTF-8); anywhere else its bytes
+// stop the reading as any byte of 0x80 or above does.
 class MacroFileReader
 {
 public:
@@ -39,7 +43,8 @@ public:
     // or above ends it as the end of the file would); later bytes are ignored.
     bool feed(std::string_view bytes);
     bool stopped() const { return m_stopped; }
-    ReadSummary summary() const { return m_summary; }
+    // What was read so far. A file that ended within a byte-order mark stopped at its first byte.
+    ReadSummary summary() const;
 
 private:
     // The five states, with the numbers of the state variable.
@@ -63,6 +68,7 @@ private:
     const Byte *codeField(const Byte *p, const Byte *end);
     const Byte *contentField(const Byte *p, const Byte *end);
     const Byte *stop(const Byte *at, const Byte *end);
+    const Byte *byteOrderMark(const Byte *p, const Byte *end);
     void countLineEnd(const Byte *at);
     void enterLabelLine(State returnState);
 
@@ -83,6 +89,9 @@ private:
     bool m_lineStart = true;
     bool m_contentCut = false; // the content being collected has lost characters
     bool m_stopped = false;
+    // How many bytes of a byte-order mark the file's start has matched, until its first bytes
+    // have decided whether it has one.
+    std::uint8_t m_byteOrderMark = 0;
     // Where the bytes of the chunk being fed start in the file, and the line ends before them.
     const Byte *m_chunkBegin = nullptr;
     std::uint64_t m_chunkOffset = 0;
@@ -105,6 +114,15 @@ std::u16string contentsCutNote(const ReadSummary &summary);
 // What Open tells when the reading stopped early, e.g. "Open stopped at byte 1,234 (0xE9) on line
 // 17: the rest of the file (5,678 bytes) was not read."; fileSize is the size of the whole file.
 std::u16string stopNote(const ReadStop &stop, std::uint64_t fileSize);
+
+// What Open tells when it skipped a byte-order mark: "The UTF-8 byte-order mark at the start of
+// the file was skipped."
+std::u16string byteOrderMarkNote();
+
+// Open asks before it replaces the document with nothing: the file holds bytes beyond a
+// byte-order mark, and the reader applied no label, no record's key word and no content. An empty
+// file opens as an empty document without a question.
+bool holdsNothingReadable(const ReadSummary &summary, std::uint64_t fileSize);
 
 // Open's core sequence over a whole file in memory: clear both tables, then read.
 ReadSummary openMacroFile(Document &document, std::string_view bytes);

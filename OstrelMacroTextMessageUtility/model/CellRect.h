@@ -3,6 +3,7 @@
 #include "Cell.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace OstrelMacroTextMessageUtility {
 
@@ -16,6 +17,11 @@ struct CellRect
     {
         return cell.row >= topLeft.row && cell.row <= bottomRight.row
             && cell.column >= topLeft.column && cell.column <= bottomRight.column;
+    }
+    std::size_t cellCount() const
+    {
+        return std::size_t(bottomRight.row - topLeft.row + 1)
+            * std::size_t(bottomRight.column - topLeft.column + 1);
     }
     // Grows the block just enough to hold the cell.
     void include(Cell cell)

@@ -1,13 +1,17 @@
 #include "CellLineEdit.h"
 
 #include "clipboard/CellPaste.h"
+#include "clipboard/EditorPaste.h"
+#include "model/Utf16Text.h"
 
 #include <QAction>
-#include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
+#include <QStatusTipEvent>
+#include <QValidator>
 
 namespace OstrelMacroTextMessageUtility {
 
@@ -23,18 +27,60 @@ bool dropHoldsBreaks(const QMimeData *data)
     return data && data->hasText() && holdsBreaks(data->text());
 }
 
+// The field's limit counts UTF-16 code units, and the line edit stops typing there: a character of
+// two typed with one unit left would leave half of it. Such an edit is taken back whole.
+class WholeCharacters final : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &) const override
+    {
+        return holdsLoneSurrogate(input.toStdU16String()) ? Invalid : Acceptable;
+    }
+};
+
 } // namespace
 
-CellLineEdit::CellLineEdit(QWidget *parent) : QLineEdit(parent) { }
+CellLineEdit::CellLineEdit(QWidget *parent) : QLineEdit(parent)
+{
+    setValidator(new WholeCharacters(this));
+}
 
 void CellLineEdit::pasteClipboard()
 {
-    if (isReadOnly())
+    pasteFrom(QClipboard::Clipboard);
+}
+
+void CellLineEdit::pasteFrom(QClipboard::Mode mode)
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData(mode);
+    if (isReadOnly() || !data || !data->hasText())
         return;
-    if (holdsBreaks(QGuiApplication::clipboard()->text()))
-        emit blockPasted();
-    else
-        paste();
+    const EditorPaste paste
+        = pasteIntoEditor(m_field, std::size_t(text().size()), std::size_t(selectedText().size()),
+                          data->text().toStdU16String());
+    switch (paste.action) {
+    case EditorPaste::Action::Block:
+        // Only Paste proper pastes cells; the X11 selection's block is refused.
+        if (mode == QClipboard::Clipboard)
+            emit blockPasted();
+        return;
+    case EditorPaste::Action::Insert:
+        insert(QString::fromStdU16String(paste.inserted));
+        break;
+    case EditorPaste::Action::Refuse:
+        break;
+    }
+    tell(editorPasteMessage(paste));
+}
+
+void CellLineEdit::tell(const std::u16string &message)
+{
+    if (message.empty())
+        return;
+    // A status tip goes up to the main window, which shows it in its status bar.
+    QStatusTipEvent tip(QString::fromStdU16String(message));
+    QCoreApplication::sendEvent(this, &tip);
 }
 
 void CellLineEdit::keyPressEvent(QKeyEvent *event)
@@ -84,19 +130,34 @@ void CellLineEdit::dragMoveEvent(QDragMoveEvent *event)
 
 void CellLineEdit::dropEvent(QDropEvent *event)
 {
-    if (dropHoldsBreaks(event->mimeData())) {
+    const QMimeData *data = event->mimeData();
+    if (dropHoldsBreaks(data)) {
         event->ignore();
         return;
+    }
+    // Text that would not fit is refused whole, as a paste is; text moved within the editor
+    // leaves its place first.
+    if (data && data->hasText()) {
+        const std::size_t moved
+            = event->source() == this ? std::size_t(selectedText().size()) : std::size_t(0);
+        const EditorPaste paste = pasteIntoEditor(m_field, std::size_t(text().size()), moved,
+                                                  data->text().toStdU16String());
+        if (paste.action == EditorPaste::Action::Refuse) {
+            event->ignore();
+            tell(editorPasteMessage(paste));
+            return;
+        }
     }
     QLineEdit::dropEvent(event);
 }
 
 void CellLineEdit::mouseReleaseEvent(QMouseEvent *event)
 {
-    // The middle button pastes the X11 selection, which may hold a block just as well.
-    const QClipboard *clipboard = QGuiApplication::clipboard();
-    if (event->button() == Qt::MiddleButton && clipboard->supportsSelection()
-        && holdsBreaks(clipboard->text(QClipboard::Selection))) {
+    // The middle button pastes the X11 selection, under the same rules as any paste.
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()
+        && !isReadOnly()) {
+        deselect();
+        pasteFrom(QClipboard::Selection);
         event->accept();
         return;
     }

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -17,10 +18,49 @@ namespace OstrelMacroTextMessageUtility {
 
 namespace {
 
+// Qt's own file dialog asks before it replaces a file, with the file's name read as rich text
+// ("<b>x.txt" shows bold); this one asks the same question with the name as it is. The desktop's
+// own dialog asks in its own way.
+class FileDialog final : public QFileDialog
+{
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        if (acceptMode() == AcceptSave && testOption(DontConfirmOverwrite)) {
+            const QStringList files = selectedFiles();
+            const QFileInfo target(files.isEmpty() ? QString() : files.constFirst());
+            if (target.exists() && !target.isDir()) {
+                QMessageBox box(
+                    QMessageBox::Warning, windowTitle(),
+                    tr("%1 already exists.\nDo you want to replace it?").arg(target.fileName()),
+                    QMessageBox::Yes | QMessageBox::No, this);
+                box.setObjectName(QStringLiteral("replaceQuestion"));
+                box.setTextFormat(Qt::PlainText);
+                box.setDefaultButton(QMessageBox::No);
+                if (box.exec() != QMessageBox::Yes)
+                    return;
+            }
+        }
+        QFileDialog::accept();
+    }
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        // Qt's widgets rather than the desktop's dialog (which leaves this window off screen):
+        // the question is asked here, not by Qt.
+        if (acceptMode() == AcceptSave && !testAttribute(Qt::WA_DontShowOnScreen))
+            setOption(DontConfirmOverwrite);
+        QFileDialog::showEvent(event);
+    }
+};
+
 QString runFileDialog(QWidget *parent, const QString &caption, const QString &directory,
                       const QString &filter, QFileDialog::AcceptMode mode)
 {
-    QFileDialog dialog(parent, caption, directory, filter);
+    FileDialog dialog(parent, caption, directory, filter);
     dialog.setAcceptMode(mode);
     if (mode == QFileDialog::AcceptOpen) {
         dialog.setFileMode(QFileDialog::ExistingFile);
@@ -54,7 +94,9 @@ QString QtDialogService::getSaveFileName(QWidget *parent, const QString &caption
 
 void QtDialogService::showError(QWidget *parent, const QString &title, const QString &text)
 {
-    QMessageBox::critical(parent, title, text);
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 void QtDialogService::showList(QWidget *parent, const QString &title, const QString &text,
@@ -64,6 +106,7 @@ void QtDialogService::showList(QWidget *parent, const QString &title, const QStr
     dialog.setWindowTitle(title);
     auto *layout = new QVBoxLayout(&dialog);
     auto *label = new QLabel(text, &dialog);
+    label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     layout->addWidget(label);
     // Hundreds of lines fit: the list scrolls, and its text can be selected and copied.
@@ -88,6 +131,7 @@ DialogService::SaveAnswer QtDialogService::askToSave(QWidget *parent, const QStr
 {
     QMessageBox box(QMessageBox::Warning, title, text,
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
     ScreenFit::keepOnScreen(box);
@@ -107,6 +151,7 @@ std::unique_ptr<QMessageBox> QtDialogService::saveAnywayBox(QWidget *parent, con
     auto box = std::make_unique<QMessageBox>(QMessageBox::Warning, title, text,
                                              QMessageBox::NoButton, parent);
     box->setObjectName(QStringLiteral("saveAnywayQuestion"));
+    box->setTextFormat(Qt::PlainText);
     QPushButton *saveAnyway
         = box->addButton(QStringLiteral("Save Anyway"), QMessageBox::AcceptRole);
     saveAnyway->setObjectName(QStringLiteral("saveAnywayButton"));
@@ -123,6 +168,15 @@ bool QtDialogService::askToSaveAnyway(QWidget *parent, const QString &title, con
     ScreenFit::keepOnScreen(*box);
     box->exec();
     return box->buttonRole(box->clickedButton()) == QMessageBox::AcceptRole;
+}
+
+bool QtDialogService::askYesNo(QWidget *parent, const QString &title, const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 } // namespace OstrelMacroTextMessageUtility

@@ -38,10 +38,15 @@ public:
     // A question with "Save Anyway" and "Cancel"; true for Save Anyway. Escape or closing it is
     // Cancel.
     virtual bool askToSaveAnyway(QWidget *parent, const QString &title, const QString &text) = 0;
+
+    // A question with Yes and No before something that cannot be taken back; true for Yes. No is
+    // the default, and Escape or closing it is No.
+    virtual bool askYesNo(QWidget *parent, const QString &title, const QString &text) = 0;
 };
 
 // The real dialogs: QFileDialog, QMessageBox and the system beep. Neither dialog changes the
-// working directory.
+// working directory. Every message shows its text as plain text: a file named "<b>x.txt" is
+// shown as it is named.
 class QtDialogService final : public DialogService
 {
 public:
@@ -57,6 +62,7 @@ public:
     void beep() override;
     SaveAnswer askToSave(QWidget *parent, const QString &title, const QString &text) override;
     bool askToSaveAnyway(QWidget *parent, const QString &title, const QString &text) override;
+    bool askYesNo(QWidget *parent, const QString &title, const QString &text) override;
 
     // The box askToSaveAnyway shows, not yet shown; its Save Anyway button is the AcceptRole one.
     static std::unique_ptr<QMessageBox> saveAnywayBox(QWidget *parent, const QString &title,

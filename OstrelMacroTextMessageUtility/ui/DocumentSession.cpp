@@ -7,6 +7,7 @@
 
 #include "clipboard/CellClear.h"
 #include "fileio/AtomicSave.h"
+#include "fileio/OpenNotes.h"
 #include "macrofile/MacroFileWriter.h"
 #include "model/KeyCombination.h"
 
@@ -70,12 +71,20 @@ void DocumentSession::newDocument()
                                                              QStringLiteral("New")));
 }
 
-OpenOutcome DocumentSession::open(const QString &path)
+OpenOutcome DocumentSession::open(const QString &path, const OpenAnyway &openAnyway)
 {
+    // Taken before the reading: a change made while it reads is one this window has not seen.
+    const std::optional<FileFingerprint> seen = fingerprintOf(path);
     Document opened = m_document;
     const OpenOutcome outcome = openMacroFileAt(path, opened);
     if (!outcome.opened)
         return outcome;
+    if (asksBeforeOpening(outcome) && openAnyway && !openAnyway(outcome))
+        return outcome;
+    if (seen)
+        m_seenFiles.insert(path, {*seen, false});
+    else
+        m_seenFiles.remove(path);
     m_history->push(std::make_unique<ReplaceDocumentCommand>(
         *m_macros, *m_textMessages, m_filePath, std::move(opened), path, QStringLiteral("Open")));
     // A file that shows what is shown already is no step, but it is the document's file now.
@@ -84,11 +93,31 @@ OpenOutcome DocumentSession::open(const QString &path)
     return outcome;
 }
 
+QString DocumentSession::replaceChangedFileQuestion(const QString &path) const
+{
+    if (!isSameFile(path, m_filePath))
+        return {};
+    const auto seen = m_seenFiles.constFind(m_filePath);
+    const std::optional<FileFingerprint> now = fingerprintOf(path);
+    // A file that is gone, or that this window never read, holds no work of another's to lose.
+    if (seen == m_seenFiles.cend() || !now || *now == seen->fingerprint)
+        return {};
+    return QStringLiteral("\"%1\" was changed by another program since this window %2 it. "
+                          "Replace it?\n\nYes replaces it with what the grids show, and the other "
+                          "program's changes are lost. No saves nothing.")
+        .arg(QFileInfo(path).fileName(),
+             seen->savedHere ? QStringLiteral("last saved") : QStringLiteral("opened"));
+}
+
 QString DocumentSession::saveAs(const QString &path)
 {
     const QString error = saveFileAtomically(path, writeMacroFile(m_document));
     if (!error.isEmpty())
         return error;
+    if (const std::optional<FileFingerprint> saved = fingerprintOf(path))
+        m_seenFiles.insert(path, {*saved, true});
+    else
+        m_seenFiles.remove(path);
     m_filePath = path;
     markSaved(path);
     return {};

@@ -4,12 +4,15 @@
 #include "SaveAsStart.h"
 
 #include "clipboard/CellPaste.h"
+#include "fileio/FileFingerprint.h"
 #include "fileio/MacroFileOpen.h"
 #include "model/Document.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -64,8 +67,14 @@ public:
     // The commands. Each is one undo step, or none when it changes nothing shown.
     void newDocument();
     // Reads the file beside the document, so that Undo can bring back the one it replaces; the
-    // document and file change only when the file could be opened.
-    OpenOutcome open(const QString &path);
+    // document and file change only when the file could be opened. A non-empty file of which
+    // nothing could be read replaces the document only when openAnyway, asked with what was read,
+    // says so (without one it does).
+    using OpenAnyway = std::function<bool(const OpenOutcome &)>;
+    OpenOutcome open(const QString &path, const OpenAnyway &openAnyway = {});
+    // Save As onto the document's own file that another program changed since this window opened
+    // or last saved it asks first: the question, or the empty text when there is none to ask.
+    QString replaceChangedFileQuestion(const QString &path) const;
     // Writes the document as it is; the empty text on success, else one sentence for the user.
     QString saveAs(const QString &path);
     // text: the clipboard's text, nullopt when it holds none.
@@ -96,6 +105,14 @@ private:
     ReadBackMarks m_readBack;
     int m_checkCount = 0;
     QString m_filePath;
+    // Each file as this window last opened or saved it, and whether it saved it: Undo may bring
+    // back a document whose file was another one.
+    struct SeenFile
+    {
+        FileFingerprint fingerprint;
+        bool savedHere = false;
+    };
+    QHash<QString, SeenFile> m_seenFiles;
     SaveAsStart m_saveAsStart;
     // The document as last started, opened or saved: what "changed" compares with.
     Document m_saved;

@@ -19,6 +19,8 @@ QWidget *GridItemDelegate::createEditor(QWidget *parent, const QStyleOptionViewI
     if (!limit.isValid())
         return QStyledItemDelegate::createEditor(parent, option, index);
     auto *line = new CellLineEdit(parent);
+    if (const auto *model = qobject_cast<const RecordTableModel *>(index.model()))
+        line->setField({model->table().id(), index.row(), Column(index.column())});
     line->setAccessibleName(index.data(RecordTableModel::CellNameRole).toString());
     line->setFrame(false);
     line->setMaxLength(limit.toInt());

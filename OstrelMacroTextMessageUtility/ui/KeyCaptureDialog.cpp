@@ -1,5 +1,7 @@
 #include "KeyCaptureDialog.h"
 
+#include "HeldKeyGuard.h"
+
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -203,31 +205,56 @@ void KeyCaptureDialog::showEvent(QShowEvent *event)
         setFocus(Qt::OtherFocusReason);
 }
 
+void KeyCaptureDialog::done(int result)
+{
+    // Keys still held go on repeating into the window below; there they are kept from the grid.
+    HeldKeyGuard::guard(m_held);
+    m_held.clear();
+    QDialog::done(result);
+}
+
+bool KeyCaptureDialog::heardAsNew(const QKeyEvent &event)
+{
+    if (event.type() == QEvent::KeyRelease) {
+        m_held.release(event);
+        return true;
+    }
+    return m_held.press(event);
+}
+
 bool KeyCaptureDialog::event(QEvent *event)
 {
     const QEvent::Type type = event->type();
+    if (type == QEvent::WindowDeactivate)
+        m_held.clear(); // keys released elsewhere are never heard here
+    if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        // Only a fresh press counts: a key still held from before, the shortcut that opened the
+        // dialog included, or the one that completed the combination, repeats without having
+        // been pressed again.
+        const bool heard = heardAsNew(*key);
+        if (m_listening) {
+            if (type == QEvent::KeyPress && heard)
+                keyPressed(*key);
+            else if (type == QEvent::KeyRelease)
+                keyReleased(*key);
+            return true;
+        }
+        // Enter, Escape and the like act on a key's first press only.
+        if (!heard)
+            return true;
+    }
     if (m_listening) {
         switch (type) {
         case QEvent::ShortcutOverride:
             // No shortcut, mnemonic or default button may take a key meant for the combination.
             event->accept();
             return true;
-        case QEvent::KeyPress:
-            // Only a fresh press counts: a key still held from before, the shortcut that opened
-            // the dialog included, repeats without having been pressed for the combination.
-            if (!isRepeat(*static_cast<QKeyEvent *>(event)))
-                keyPressed(*static_cast<QKeyEvent *>(event));
-            return true;
-        case QEvent::KeyRelease: {
-            const auto *key = static_cast<QKeyEvent *>(event);
-            m_lastRelease = {key->key(), key->nativeScanCode(), key->timestamp()};
-            keyReleased(*key);
-            return true;
-        }
         case QEvent::WindowDeactivate:
         case QEvent::FocusOut:
             // Keys released elsewhere are never heard here.
             m_heard = KeyCombination {};
+            m_held.clear();
             showHeard(kListeningNote);
             break;
         default:
@@ -239,21 +266,14 @@ bool KeyCaptureDialog::event(QEvent *event)
 
 bool KeyCaptureDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    // The completing key, held a little long, must not press the button that has the focus then.
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->isAutoRepeat())
+    // A button acts on a key's first press only: the completing key, held a little long, must not
+    // press the button that has the focus then. (An event the button leaves goes on to the dialog,
+    // which hears it alike.)
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::KeyPress || type == QEvent::KeyRelease)
+        && !heardAsNew(*static_cast<QKeyEvent *>(event)))
         return true;
     return QDialog::eventFilter(watched, event);
-}
-
-bool KeyCaptureDialog::isRepeat(const QKeyEvent &event) const
-{
-    if (event.isAutoRepeat())
-        return true;
-    // X11 repeats a held key as a release and a press with the same time; the desktop does not
-    // always flag that press as a repeat when the two arrive apart.
-    return m_lastRelease && event.timestamp() != 0 && m_lastRelease->timestamp == event.timestamp()
-        && m_lastRelease->key == event.key()
-        && m_lastRelease->nativeScanCode == event.nativeScanCode();
 }
 
 void KeyCaptureDialog::keyPressed(const QKeyEvent &event)

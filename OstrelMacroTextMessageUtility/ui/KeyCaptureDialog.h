@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HeldKeys.h"
 #include "PressedKey.h"
 #include "model/KeyCombination.h"
 #include "model/RecordTable.h"
@@ -19,6 +20,8 @@ namespace OstrelMacroTextMessageUtility {
 // modifiers held and the key. The first key that is not a modifier completes the combination;
 // while listening every key is heard, Enter, Tab, Escape and Space included, so the buttons take
 // no keyboard focus until then. Use accepts the dialog, Try Again listens anew, Cancel rejects.
+// A held key acts once: its repeats never take a combination or press a button, and those still
+// coming when the dialog closes reach nothing else.
 class KeyCaptureDialog : public QDialog
 {
     Q_OBJECT
@@ -47,24 +50,18 @@ protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void done(int result) override;
 
 private:
-    bool isRepeat(const QKeyEvent &event) const;
+    // Hears a key event; true unless it is a press that only repeats a held key.
+    bool heardAsNew(const QKeyEvent &event);
     void keyPressed(const QKeyEvent &event);
     void keyReleased(const QKeyEvent &event);
     void setListening(bool listening);
     void showHeard(const QString &note);
 
-    struct Release
-    {
-        int key;
-        quint32 nativeScanCode;
-        quint64 timestamp;
-    };
-
     KeySource m_source;
-    // The last key released: a press of it at the same moment is the key repeating.
-    std::optional<Release> m_lastRelease;
+    HeldKeys m_held;
     bool m_listening = true;
     KeyCombination m_heard;
     QLabel *m_prompt = nullptr;

@@ -380,7 +380,19 @@ void MyForm::menuFileOpen_Click()
 void MyForm::openFile(const QString &path)
 {
     commitTyping();
-    const OpenOutcome outcome = m_session->open(path);
+    // A file of which nothing could be read replaces the grids only when the user says so.
+    bool declined = false;
+    const OpenOutcome outcome
+        = m_session->open(path, [this, &path, &declined](const OpenOutcome &read) {
+              declined = !m_dialogs->askYesNo(this, QStringLiteral("Open"),
+                                              openAnywayQuestion(path, read));
+              return !declined;
+          });
+    if (declined) {
+        statusBar()->showMessage(QStringLiteral("Did not open %1: the grids are as they were.")
+                                     .arg(QFileInfo(path).fileName()));
+        return;
+    }
     selectCurrentCell();
     if (const QString message = openStatusMessage(path, outcome); !message.isEmpty())
         statusBar()->showMessage(message);
@@ -418,6 +430,14 @@ void MyForm::menuFileSave_Click()
                                                     m_session->saveAsStart(), kFileFilter);
     if (path.isEmpty())
         return;
+    // No save replaces work it has not seen: another program's save of the document's own file.
+    if (const QString question = m_session->replaceChangedFileQuestion(path);
+        !question.isEmpty() && !m_dialogs->askYesNo(this, QStringLiteral("Save As"), question)) {
+        statusBar()->showMessage(QStringLiteral("Nothing was saved: %1 keeps the other program's "
+                                                "changes.")
+                                     .arg(QFileInfo(path).fileName()));
+        return;
+    }
     if (const QString error = m_session->saveAs(path); !error.isEmpty()) {
         statusBar()->clearMessage();
         m_dialogs->showError(this, QStringLiteral("Save As"), error);
@@ -529,6 +549,11 @@ void MyForm::menuEditCopy_Click()
     }
     const auto *model = static_cast<const RecordTableModel *>(grid->model());
     const std::vector<Cell> cells = selectedCells(grid);
+    // Copy takes one block: the clipboard keeps what it held, and the status bar says why.
+    if (const std::optional<std::u16string> refusal = copyRefusal(model->table().id(), cells)) {
+        statusBar()->showMessage(QString::fromStdU16String(*refusal));
+        return;
+    }
     const std::optional<std::u16string> text = copyCells(model->table(), cells);
     if (!text) {
         m_dialogs->beep();
@@ -730,7 +755,10 @@ void MyForm::dropEvent(QDropEvent *event)
         return;
     }
     event->acceptProposedAction();
-    openFile(dropped.path);
+    // Opened once the drop has ended: Open may ask a question, and the program the file came
+    // from waits until the drop is over.
+    QMetaObject::invokeMethod(
+        this, [this, path = dropped.path] { openFile(path); }, Qt::QueuedConnection);
 }
 
 void MyForm::menuHelp_Click()

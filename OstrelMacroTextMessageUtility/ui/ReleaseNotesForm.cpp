@@ -4,6 +4,8 @@
 #include "ReadableColours.h"
 #include "richtext/RtfFile.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QPushButton>
 #include <QTextBrowser>
 
@@ -17,9 +19,9 @@ constexpr qint64 kMaxReleaseNotesSize = 4 * 1024 * 1024;
 
 } // namespace
 
-ReleaseNotesForm::ReleaseNotesForm()
+ReleaseNotesForm::ReleaseNotesForm(const QString &folder)
     : QWidget(nullptr), releaseNotesRichTextBox(new QTextBrowser(this)),
-      releaseNotesClose(new QPushButton(tr("Close"), this))
+      releaseNotesClose(new QPushButton(tr("Close"), this)), m_folder(folder)
 {
     HelpMenuWindows::setUpWindow(*this, QStringLiteral("ReleaseNotesForm"), tr("Release Notes"),
                                  {834, 643});
@@ -55,14 +57,19 @@ QString ReleaseNotesForm::fileName()
     return QStringLiteral("OstrelMacroTextMessageUtilityReleaseNotes.rtf");
 }
 
+QString ReleaseNotesForm::programFolder()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
 void ReleaseNotesForm::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (loaded)
         return;
     loaded = true;
-    const QString problem
-        = readRtfFile(fileName(), kMaxReleaseNotesSize, *releaseNotesRichTextBox->document());
+    const QString problem = readRtfFile(QDir(m_folder).filePath(fileName()), kMaxReleaseNotesSize,
+                                        *releaseNotesRichTextBox->document());
     if (!problem.isEmpty())
         releaseNotesRichTextBox->setPlainText(
             tr("The release notes cannot be shown: %1").arg(problem));

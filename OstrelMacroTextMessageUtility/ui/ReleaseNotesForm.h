@@ -9,21 +9,24 @@ QT_END_NAMESPACE
 
 namespace OstrelMacroTextMessageUtility {
 
-// The Release Notes window. When first shown it reads the release notes file from the working
-// directory; a file that is missing or cannot be read is explained by one sentence in the view.
-// Like the About window it has no owner, and each use opens one more.
+// The Release Notes window. When first shown it reads the release notes file from the program's
+// folder, wherever the program was started from (as the manual is found); a file that is missing
+// or cannot be read is explained by one sentence in the view. Like the About window it has no
+// owner, and each use opens one more.
 class ReleaseNotesForm : public QWidget
 {
     Q_OBJECT
 
 public:
-    ReleaseNotesForm();
+    // folder: where the release notes file is; the program's folder by default.
+    explicit ReleaseNotesForm(const QString &folder = programFolder());
 
     // Opens a new Release Notes window that deletes itself when closed.
     static ReleaseNotesForm *open();
 
-    // The release notes file, read from the working directory.
+    // The release notes file's name, and the folder it ships in: the program's own.
     static QString fileName();
+    static QString programFolder();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -31,6 +34,7 @@ protected:
 private:
     QTextBrowser *releaseNotesRichTextBox;
     QPushButton *releaseNotesClose;
+    QString m_folder;
     bool loaded = false;
 };
 

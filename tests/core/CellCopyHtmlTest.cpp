@@ -34,7 +34,11 @@ TEST(CopyAsHtml, OneRowPerLineOneTextCellPerColumn)
     macros.setLabel(2, u"CQ");
     macros.setFlag(2, Column::Ctrl, true);
     macros.setKey(3, 0x3A);
-    const std::vector<Cell> selection {{2, 1}, {2, 2}, {3, 7}}; // the gaps are empty cells
+    std::vector<Cell> selection; // rows 3 and 4, "Label" to "Key"
+    for (int row = 2; row <= 3; ++row) {
+        for (int column = 1; column <= 7; ++column)
+            selection.push_back({row, column});
+    }
 
     const std::optional<std::u16string> html = copyCellsAsHtml(macros, selection);
 
@@ -87,10 +91,11 @@ TEST(CopyAsHtml, MarkupCharactersAreEscapedAndTheRestKept)
     }
 }
 
-TEST(CopyAsHtml, NothingWithoutAValidCellAsForText)
+TEST(CopyAsHtml, NothingWithoutAValidCellOrWithGapsAsForText)
 {
     const RecordTable macros(TableId::Macros);
-    const std::vector<std::vector<Cell>> selections {{}, {{50, 1}}, {{0, 9}, {-1, 0}}};
+    const std::vector<std::vector<Cell>> selections {
+        {}, {{50, 1}}, {{0, 9}, {-1, 0}}, {{2, 1}, {2, 2}, {3, 7}}};
     for (const std::vector<Cell> &selection : selections) {
         EXPECT_FALSE(copyCellsAsHtml(macros, selection));
         EXPECT_FALSE(copyCells(macros, selection));

@@ -49,14 +49,48 @@ TEST_F(Copy, ExactTextForSelections)
         {"key and content of three rows, selected in any order",
          {{4, 8}, {2, 7}, {3, 8}, {2, 8}, {3, 7}, {4, 7}},
          u"Keyboard F1\tCQ TEST\r\n0x01 (not in key list)\ta\rb\r\n\t"},
-        {"unselected cells inside the block are empty",
-         {{2, 1}, {3, 8}},
-         u"CQ\t\t\t\t\t\t\t\r\n\t\t\t\t\t\t\ta\rb"},
+        {"a cell selected twice", {{2, 7}, {2, 8}, {2, 7}}, u"Keyboard F1\tCQ TEST"},
         {"number column", {{49, 0}, {48, 0}}, u"49\r\n50"},
         {"cells outside the table are ignored", {{2, 2}, {50, 2}, {2, 9}, {-1, 0}}, u"True"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(copyCells(macros, c.selection), std::u16string(c.text)) << c.name;
+}
+
+// Pasting a copy with gaps would empty the cells between: Copy takes one block of cells only.
+TEST_F(Copy, SelectionWithGapsCopiesNothingAndSaysWhy)
+{
+    struct Case
+    {
+        const char *name;
+        std::vector<Cell> selection;
+        std::u16string_view refusal;
+    };
+    const Case cases[] = {
+        {"two corners, as after Ctrl+click",
+         {{0, 1}, {2, 8}},
+         u"Copy takes one block of cells: the selection leaves out 22 of the 24 cells from "
+         u"Macros row 1, \"Label\" to row 3, \"Content\", so nothing was copied."},
+        {"a block with one cell missing",
+         {{2, 7}, {2, 8}, {3, 7}},
+         u"Copy takes one block of cells: the selection leaves out 1 of the 4 cells from Macros "
+         u"row 3, \"Key\" to row 4, \"Content\", so nothing was copied."},
+        {"two cells of one column with a row between",
+         {{2, 1}, {4, 1}, {50, 1}},
+         u"Copy takes one block of cells: the selection leaves out 1 of the 3 cells from Macros "
+         u"row 3, \"Label\" to row 5, \"Label\", so nothing was copied."},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(copyCells(macros, c.selection), std::nullopt) << c.name;
+        EXPECT_EQ(copiedBlock(macros, c.selection), std::nullopt) << c.name;
+        EXPECT_EQ(copyRefusal(TableId::Macros, c.selection), std::u16string(c.refusal)) << c.name;
+    }
+    // One block, or nothing valid, has no refusal.
+    EXPECT_EQ(copyRefusal(TableId::Macros, std::vector<Cell> {{2, 7}, {2, 8}}), std::nullopt);
+    EXPECT_EQ(copyRefusal(TableId::TextMessages, std::vector<Cell> {{50, 1}}), std::nullopt);
+    EXPECT_EQ(copyRefusal(TableId::TextMessages, std::vector<Cell> {{0, 1}, {1, 2}}),
+              u"Copy takes one block of cells: the selection leaves out 2 of the 4 cells from "
+              u"Text Messages row 1, \"Label\" to row 2, \"Ctrl\", so nothing was copied.");
 }
 
 TEST_F(Copy, NothingToCopyWithoutAValidCell)

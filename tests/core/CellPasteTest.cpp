@@ -297,6 +297,24 @@ TEST(PasteRefusal, KeepsTheStartOfThePieceAndItsTable)
         EXPECT_EQ(table.record(row), fresh.record(row)) << row;
 }
 
+// The limits count UTF-16 code units; a character of two that does not fit is refused whole, and
+// a refusal never keeps half of one.
+TEST(PasteRefusal, NeverSplitsACharacterAtALimit)
+{
+    RecordTable table(TableId::Macros);
+    const std::u16string emoji = u"\U0001F600";
+    const PasteResult result = pasteCells(table, std::vector<Cell> {{0, 1}, {1, 1}},
+                                          u"1234567" + emoji + u"\r\n12345678" + emoji);
+    EXPECT_EQ(table.record(0).label, u"1234567" + emoji);
+    EXPECT_EQ(table.record(1).label, std::nullopt);
+    ASSERT_EQ(result.refusals.size(), 1u);
+    EXPECT_EQ(result.refusals[0].field, (FieldRef {TableId::Macros, 1, Column::Label}));
+    const std::u16string longPiece = std::u16string(kRefusedPieceKept - 1, u'x') + emoji;
+    const PasteResult cut = pasteCells(table, std::vector<Cell> {{2, 1}}, longPiece);
+    ASSERT_EQ(cut.refusals.size(), 1u);
+    EXPECT_EQ(cut.refusals[0].piece, longPiece.substr(0, kRefusedPieceKept - 1));
+}
+
 TEST(PasteStatusMessage, SaysTheCountAndTheFirstRefusal)
 {
     struct Case

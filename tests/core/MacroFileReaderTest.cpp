@@ -144,6 +144,23 @@ const ReadCase kCases[] = {
     {"EachCrAndLfIsALineEnd",
      "5,00000004,x\r\r\r\n6,00000005,y\r",
      {{5, u"", 4, u"x"}, {6, u"", 5, u"y"}}},
+    // A UTF-8 byte-order mark: skipped at the very start, a stop anywhere else.
+    {"ByteOrderMarkAtTheStartIsSkipped",
+     "\xEF\xBB\xBF# <LABEL> CQ\r\n3,0000013A,CQ TEST\r\n",
+     {{3, u"CQ", 0x13A, u"CQ TEST"}}},
+    {"ByteOrderMarkAloneIsAnEmptyFile", "\xEF\xBB\xBF", {}},
+    {"ByteOrderMarkTwiceStopsAtTheSecond",
+     "\xEF\xBB\xBF\xEF\xBB\xBF"
+     "1,00000004,a\r\n",
+     {}},
+    {"ByteOrderMarkAfterARecordStops",
+     "1,00000004,a\r\n\xEF\xBB\xBF"
+     "2,00000005,b\r\n",
+     {{1, u"", 4, u"a"}}},
+    {"HalfAByteOrderMarkStops",
+     "\xEF\xBB"
+     "1,00000004,a\r\n",
+     {}},
     {"BlankLinesAndLeadingZeros",
      "\r\n\r\n05,00000004,x\r\n\n\r\n006,00000005,y\r\n",
      {{5, u"", 4, u"x"}, {6, u"", 5, u"y"}}},
@@ -253,8 +270,12 @@ TEST_P(Reader, AppliesExactlyTheRecognisedRecords)
 {
     Document document;
     const ReadSummary summary = openMacroFile(document, GetParam().bytes);
-    expectSameRecords(document, expectedDocument(GetParam().records));
+    const Document expected = expectedDocument(GetParam().records);
+    expectSameRecords(document, expected);
     EXPECT_EQ(summary.contentsCut, GetParam().contentsCut);
+    // Whatever the reader applied shows: a label or content is never empty, a key word sets a key.
+    EXPECT_EQ(summary.applied, !(expected == expectedDocument({})));
+    EXPECT_EQ(summary.byteOrderMarkSkipped, GetParam().bytes.starts_with("\xEF\xBB\xBF"));
 }
 
 // A chunk boundary anywhere, even between CR and LF, changes nothing.
@@ -409,7 +430,9 @@ TEST(ReaderRoundTrip, WrittenDocumentsReadBackTheSameInAnyChunks)
         const Document original = randomDocument(random);
         const std::string bytes = writeMacroFile(original);
         Document document;
-        EXPECT_EQ(openMacroFile(document, bytes), ReadSummary {});
+        ReadSummary expectedSummary;
+        expectedSummary.applied = !bytes.empty();
+        EXPECT_EQ(openMacroFile(document, bytes), expectedSummary);
         const Document expected = readBack(original);
         ASSERT_TRUE(document == expected) << "round " << round << "\n" << bytes;
         ReadSummary summary;

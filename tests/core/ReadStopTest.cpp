@@ -42,6 +42,20 @@ const StopCase kStopCases[] = {
     {"LineEndsOfEveryKind", "\r\r\n\n\n\r\xE9", ReadStop {6, 0xE9, 6}},
     {"LfCrIsTwoLineEnds", "1,4,a\n\r2,4,b\xE9", ReadStop {12, 0xE9, 3}},
     {"ContinuationLine", "7,4,\r\nnext line\r\n8,4,\xA0", ReadStop {21, 0xA0, 3}},
+    // A byte-order mark at the start is skipped, and what follows keeps its offsets in the file.
+    {"AfterAByteOrderMark",
+     "\xEF\xBB\xBF"
+     "1,4,x\r\n\xE9",
+     ReadStop {10, 0xE9, 2}},
+    {"ByteOrderMarkAlone", "\xEF\xBB\xBF", std::nullopt},
+    {"SecondByteOrderMark", "\xEF\xBB\xBF\xEF\xBB\xBF", ReadStop {3, 0xEF, 1}},
+    {"ByteOrderMarkLater", "1,4,x\r\n\xEF\xBB\xBF", ReadStop {7, 0xEF, 2}},
+    {"ByteOrderMarkCutShort", "\xEF\xBB", ReadStop {0, 0xEF, 1}},
+    {"ByteOrderMarkGoneWrong",
+     "\xEF\xBB"
+     "A\r\n1,4,x\r\n",
+     ReadStop {0, 0xEF, 1}},
+    {"OtherUtf8First", "\xC3\xA9", ReadStop {0, 0xC3, 1}},
 };
 
 class ReadStopAt : public testing::TestWithParam<StopCase>

@@ -224,6 +224,23 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         StatusCase {"WholeFile", "1,4,x\r\n", {}, QStringLiteral("Opened macros.txt.")},
         StatusCase {"Empty", "", {}, QStringLiteral("Opened macros.txt.")},
+        StatusCase {"ByteOrderMark",
+                    "\xEF\xBB\xBF"
+                    "1,4,x\r\n",
+                    {QStringLiteral("The UTF-8 byte-order mark at the start of the file was "
+                                    "skipped.")},
+                    QStringLiteral("Opened macros.txt. The UTF-8 byte-order mark at the start of "
+                                   "the file was skipped.")},
+        StatusCase {"ByteOrderMarkThenStop",
+                    "\xEF\xBB\xBF"
+                    "1,4,x\r\n\xE9",
+                    {QStringLiteral("The UTF-8 byte-order mark at the start of the file was "
+                                    "skipped."),
+                     QStringLiteral("Open stopped at byte 10 (0xE9) on line 2: the rest of the "
+                                    "file (1 byte) was not read.")},
+                    QStringLiteral("Opened macros.txt. The UTF-8 byte-order mark at the start of "
+                                   "the file was skipped. Open stopped at byte 10 (0xE9) on line "
+                                   "2: the rest of the file (1 byte) was not read.")},
         StatusCase {"StopByte",
                     "1,4,x\r\n2,4,\xE9t\xE9\r\n",
                     {QStringLiteral("Open stopped at byte 11 (0xE9) on line 2: the rest of the "

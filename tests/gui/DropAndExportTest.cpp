@@ -86,6 +86,8 @@ bool DropAndExportTest::drop(const QList<QUrl> &urls)
     QDropEvent event(QPointF(20, 60), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     event.setAccepted(false);
     QApplication::sendEvent(m_form.get(), &event);
+    // The file opens once the drop has ended.
+    QCoreApplication::sendPostedEvents(m_form.get());
     return event.isAccepted();
 }
 

@@ -33,6 +33,7 @@ private slots:
     void cleanup();
 
     void ctrlCInAGridCopiesTheSelectedBlock();
+    void copyOfASelectionWithGapsCopiesNothingAndSaysWhy();
     void ctrlVInAGridPastesWithOneUpdate();
     void macrosGridIsTheTargetWhenBothHoldASelection();
     void withoutSelectionNothingHappens();
@@ -89,7 +90,9 @@ void EditMenuTest::ctrlCInAGridCopiesTheSelectedBlock()
     macros.setFlag(2, Column::Ctrl, true);
     macros.setKey(3, 0x3A);
     RecordGridView *view = grid(TableId::Macros);
-    select(view, {{2, 1}, {2, 2}, {3, 7}}); // not a rectangle: the gaps are empty pieces
+    view->selectionModel()->select(
+        QItemSelection(view->model()->index(2, 1), view->model()->index(3, 7)),
+        QItemSelectionModel::ClearAndSelect);
     view->setFocus();
 
     QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
@@ -97,6 +100,43 @@ void EditMenuTest::ctrlCInAGridCopiesTheSelectedBlock()
     QCOMPARE(QApplication::clipboard()->text(),
              QStringLiteral("CQ\tTrue\t\t\t\t\t\r\n\t\t\t\t\t\tKeyboard F1"));
     QCOMPARE(m_dialogs->beeps, 0);
+}
+
+void EditMenuTest::copyOfASelectionWithGapsCopiesNothingAndSaysWhy()
+{
+    RecordTable &macros = m_form->document().macrosDataTable;
+    macros.setLabel(0, u"M1");
+    macros.setContent(2, u"three");
+    RecordTable &texts = m_form->document().textMessagesDataTable;
+    texts.setLabel(1, u"T2");
+    texts.setKey(1, 0x05);
+    QApplication::clipboard()->setText(QStringLiteral("kept"));
+    RecordGridView *view = grid(TableId::Macros);
+    // Click macro 1's Label, Ctrl+click macro 3's Content.
+    const auto clickAt = [](RecordGridView *on, int row, int column, Qt::KeyboardModifiers keys) {
+        const QModelIndex index = on->model()->index(row, column);
+        on->scrollTo(index);
+        QTest::mouseClick(on->viewport(), Qt::LeftButton, keys, on->visualRect(index).center());
+    };
+    clickAt(view, 0, int(Column::Label), Qt::NoModifier);
+    clickAt(view, 2, int(Column::Content), Qt::ControlModifier);
+    QCOMPARE(selection(view).size(), std::size_t(2));
+
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
+    QCOMPARE(m_form->statusBar()->currentMessage(),
+             QStringLiteral("Copy takes one block of cells: the selection leaves out 22 of the 24 "
+                            "cells from Macros row 1, \"Label\" to row 3, \"Content\", so "
+                            "nothing was copied."));
+    QCOMPARE(m_dialogs->beeps, 0);
+    // A paste afterwards pastes what the clipboard held, and empties nothing.
+    RecordGridView *texts1 = grid(TableId::TextMessages);
+    clickAt(texts1, 0, int(Column::Label), Qt::NoModifier);
+    QTest::keyClick(texts1, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(texts.record(0).label, u"kept");
+    QCOMPARE(texts.record(1).label, u"T2");
+    QCOMPARE(texts.record(1).key, std::optional<std::uint8_t>(0x05));
 }
 
 void EditMenuTest::ctrlVInAGridPastesWithOneUpdate()

@@ -477,13 +477,18 @@ void MyFormTest::openShowsWhatTheReaderMakesOfAnyFile()
     const QString path = m_dir.filePath(QStringLiteral("odd.txt"));
     QVERIFY(writeFile(path, bytes));
     m_dialogs->openAnswers = {path};
+    // A file of which nothing could be read asks first; here the user opens it anyway.
+    m_dialogs->yesNoAnswers = {true};
 
     action("openToolStripMenuItem")->trigger();
 
     Document expected;
     fillSample(expected);
-    openMacroFile(expected, std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    const ReadSummary summary
+        = openMacroFile(expected, std::string_view(bytes.constData(), std::size_t(bytes.size())));
     QVERIFY(m_form->document() == expected);
+    QCOMPARE(m_dialogs->yesNoQuestions.size(),
+             holdsNothingReadable(summary, std::uint64_t(bytes.size())) ? 1 : 0);
     QVERIFY(m_dialogs->errors.isEmpty());
     QAbstractItemModel *shown = grid(TableId::Macros)->model();
     for (int row = 0; row < 50; ++row) {

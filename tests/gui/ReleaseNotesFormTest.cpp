@@ -26,13 +26,34 @@ QTextBrowser *viewOf(QWidget *window)
     return window->findChild<QTextBrowser *>(QStringLiteral("releaseNotesRichTextBox"));
 }
 
-// Runs the window in a temporary working directory that holds what the test put there.
-class ScratchWorkingDirectory
+// A program folder of the test's own, holding what the test put there.
+class ScratchFolder
 {
 public:
-    ScratchWorkingDirectory() : m_previous(QDir::currentPath()) { QDir::setCurrent(m_dir.path()); }
-    ~ScratchWorkingDirectory() { QDir::setCurrent(m_previous); }
+    QString folder() const { return m_dir.path(); }
     QString path(const QString &name) const { return m_dir.filePath(name); }
+    // A Release Notes window over this folder, shown and deleted when closed, as open() makes it.
+    ReleaseNotesForm *openNotes() const
+    {
+        auto *notes = new ReleaseNotesForm(folder());
+        notes->setAttribute(Qt::WA_DeleteOnClose);
+        notes->show();
+        return notes;
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Runs the test in another working directory, as a program started from anywhere.
+class ElsewhereAsWorkingDirectory
+{
+public:
+    ElsewhereAsWorkingDirectory() : m_previous(QDir::currentPath())
+    {
+        QDir::setCurrent(m_dir.path());
+    }
+    ~ElsewhereAsWorkingDirectory() { QDir::setCurrent(m_previous); }
 
 private:
     QTemporaryDir m_dir;
@@ -87,8 +108,13 @@ void ReleaseNotesFormTest::layoutFollowsTheDesign()
 
 void ReleaseNotesFormTest::loadsTheShippedFileWhenShown()
 {
-    // The tests run in the program's folder, where the build puts the release notes.
-    QVERIFY2(QFile::exists(ReleaseNotesForm::fileName()), qPrintable(QDir::currentPath()));
+    // The build puts the release notes beside the program (and this test); the working directory
+    // does not matter.
+    QCOMPARE(ReleaseNotesForm::programFolder(), QCoreApplication::applicationDirPath());
+    QVERIFY(QFile::exists(
+        QDir(ReleaseNotesForm::programFolder()).filePath(ReleaseNotesForm::fileName())));
+    ElsewhereAsWorkingDirectory elsewhere;
+    QVERIFY(!QFile::exists(ReleaseNotesForm::fileName()));
     ReleaseNotesForm *notes = ReleaseNotesForm::open();
     const QTextDocument *document = viewOf(notes)->document();
     const QString text = document->toPlainText();
@@ -112,9 +138,9 @@ void ReleaseNotesFormTest::loadsTheShippedFileWhenShown()
 
 void ReleaseNotesFormTest::loadsOnlyWhenFirstShown()
 {
-    ScratchWorkingDirectory scratch;
+    ScratchFolder scratch;
     QVERIFY(writeFile(scratch.path(ReleaseNotesForm::fileName()), R"({\rtf1 first})"));
-    ReleaseNotesForm notes;
+    ReleaseNotesForm notes(scratch.folder());
     notes.show();
     QVERIFY(writeFile(scratch.path(ReleaseNotesForm::fileName()), R"({\rtf1 second})"));
     notes.hide();
@@ -137,7 +163,7 @@ void ReleaseNotesFormTest::problemsShowOneSentence()
 {
     QFETCH(QString, setUp);
     QFETCH(QString, reason);
-    ScratchWorkingDirectory scratch;
+    ScratchFolder scratch;
     const QString path = scratch.path(ReleaseNotesForm::fileName());
     if (setUp == u"folder")
         QVERIFY(QDir().mkdir(path));
@@ -148,7 +174,7 @@ void ReleaseNotesFormTest::problemsShowOneSentence()
     else if (setUp == u"large")
         QVERIFY(writeFile(path, "{\\rtf1 " + QByteArray(5 * 1024 * 1024, 'x') + "}"));
 
-    ReleaseNotesForm *notes = ReleaseNotesForm::open();
+    ReleaseNotesForm *notes = scratch.openNotes();
     const QString text = viewOf(notes)->toPlainText();
     QVERIFY2(text.startsWith(QStringLiteral("The release notes cannot be shown: ")),
              qPrintable(text));
@@ -159,10 +185,10 @@ void ReleaseNotesFormTest::problemsShowOneSentence()
 
 void ReleaseNotesFormTest::hostileFileEndsCleanly()
 {
-    ScratchWorkingDirectory scratch;
+    ScratchFolder scratch;
     QVERIFY(writeFile(scratch.path(ReleaseNotesForm::fileName()),
                       "{\\rtf1 " + QByteArray(200000, '{') + "\\fs99999999999 deep\\bin999999999"));
-    ReleaseNotesForm *notes = ReleaseNotesForm::open();
+    ReleaseNotesForm *notes = scratch.openNotes();
     QVERIFY(QTest::qWaitForWindowExposed(notes));
     QCOMPARE(viewOf(notes)->toPlainText(), QStringLiteral("deep"));
 }

@@ -373,7 +373,6 @@ void SpreadsheetHabitsTest::blockPastedIntoAnOpenEditorBecomesCells_data()
     QTest::newRow("context menu, CR LF") << true << QStringLiteral("ab\tTRUE\r\nef\t0\r\n");
     QTest::newRow("Ctrl+V, LF only") << false << QStringLiteral("ab\ttrue\nef\t0");
     QTest::newRow("Ctrl+V, TAB only") << false << QStringLiteral("ab\ttrue");
-    QTest::newRow("Ctrl+V, a lone CR") << false << QStringLiteral("ab\rcd");
 }
 
 void SpreadsheetHabitsTest::blockPastedIntoAnOpenEditorBecomesCells()
@@ -420,13 +419,17 @@ void SpreadsheetHabitsTest::blockPastedIntoAnOpenEditorBecomesCells()
 
 void SpreadsheetHabitsTest::textWithoutBreaksGoesIntoTheEditor()
 {
-    QApplication::clipboard()->setText(QStringLiteral("0123456789"));
+    QApplication::clipboard()->setText(QStringLiteral("0123456"));
     RecordGridView *view = grid(TableId::Macros);
     QLineEdit *editor = startTyping(view, 3, int(Column::Label), QStringLiteral("xy"));
     QVERIFY(editor);
     QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(editor->text(), QStringLiteral("xy0123456")); // up to the cell's limit
+    QCOMPARE(editor->text(), QStringLiteral("xy0123456"));
     QCOMPARE(m_form->document().macrosDataTable.record(3).label, std::nullopt);
+    // Text that would not fit is refused whole, never cut.
+    QApplication::clipboard()->setText(QStringLiteral("z"));
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(editor->text(), QStringLiteral("xy0123456"));
     QTest::keyClick(editor, Qt::Key_Return);
     QCOMPARE(m_form->document().macrosDataTable.record(3).label, u"xy0123456");
 }

@@ -79,8 +79,9 @@ if [[ -L "$root/usr/bin/macrofile-tool" ]]; then
 fi
 if [[ -f "$root/usr/bin/OstrelMacroTextMessageUtility" ]]; then
     sh -n "$root/usr/bin/OstrelMacroTextMessageUtility" || fail "launcher is not a valid script"
-    grep -q 'cd "$here/../lib/ostrel-macro-utility"' "$root/usr/bin/OstrelMacroTextMessageUtility" \
-        || fail "launcher does not change to the program's folder"
+    grep -q 'exec "$here/../lib/ostrel-macro-utility/OstrelMacroTextMessageUtility"' \
+        "$root/usr/bin/OstrelMacroTextMessageUtility" \
+        || fail "launcher does not start the program in its private folder"
 fi
 if command -v appstreamcli >/dev/null; then
     appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" \

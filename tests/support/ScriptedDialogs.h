@@ -40,6 +40,8 @@ public:
     QList<Message> saveChangesQuestions;
     QList<bool> saveAnywayAnswers; // taken from the front; Save Anyway (true) when none is left
     QList<Message> saveAnywayQuestions;
+    QList<bool> yesNoAnswers; // taken from the front; No (false), the default, when none is left
+    QList<Message> yesNoQuestions;
 
     QString getOpenFileName(QWidget *, const QString &caption, const QString &directory,
                             const QString &filter) override
@@ -72,5 +74,10 @@ public:
     {
         saveAnywayQuestions.append({title, text});
         return saveAnywayAnswers.isEmpty() || saveAnywayAnswers.takeFirst();
+    }
+    bool askYesNo(QWidget *, const QString &title, const QString &text) override
+    {
+        yesNoQuestions.append({title, text});
+        return !yesNoAnswers.isEmpty() && yesNoAnswers.takeFirst();
     }
 };

@@ -181,7 +181,8 @@ TEST_F(ClipboardCommands, CopyPrintsTheExactTextAsUtf8)
         QByteArray text;
     };
     const Case cases[] = {
-        {{"2,0", "2,8"}, "3\t\t\t\t\t\t\t\tCQ TEST"},
+        {{"2,0", "2,1", "2,2", "2,3", "2,4", "2,5", "2,6", "2,7", "2,8"},
+         "3\tCQ\tTrue\tFalse\t\t\t\tKeyboard F1\tCQ TEST"},
         {{"3,8", "2,7", "2,8", "3,7"},
          "Keyboard F1\tCQ TEST\r\n0x01 (not in key list)\tcaf\xc3\xa9 \xe4\xb8\xad"},
         {{"0,1"}, ""},
@@ -191,6 +192,19 @@ TEST_F(ClipboardCommands, CopyPrintsTheExactTextAsUtf8)
         EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
         EXPECT_EQ(result.out, c.text);
     }
+}
+
+// As in the program, Copy takes one block of cells: pasting a copy with gaps would empty the
+// cells between, so the tool prints nothing and says why.
+TEST_F(ClipboardCommands, CopyOfASelectionWithGapsIsRefused)
+{
+    const ToolResult result = copy(grid("macros", {"2,0", "2,8"}));
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.out, QByteArray());
+    EXPECT_TRUE(result.err.startsWith(
+        "macrofile-tool: Copy takes one block of cells: the selection leaves out 7 of the 9 cells "
+        "from Macros row 3, \"Number\" to row 3, \"Content\", so nothing was copied.\n"))
+        << result.err.toStdString();
 }
 
 TEST_F(ClipboardCommands, BlockCopiedFromOneGridLandsInTheOther)

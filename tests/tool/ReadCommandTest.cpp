@@ -106,6 +106,26 @@ TEST_F(ReadCommand, ReadsAWrittenFileBack)
     EXPECT_EQ(record(document, "textMessages", 0), clearedRecord(1));
 }
 
+// A file an editor saved as UTF-8 with a byte-order mark reads as without it, with a note.
+TEST_F(ReadCommand, ByteOrderMarkAtTheStartIsSkippedWithANote)
+{
+    const QByteArray bytes = "# <LABEL> CQ\r\n3,0000013A,CQ TEST\r\n";
+    const ToolResult plain
+        = runTool({QStringLiteral("read"), writeFile(QStringLiteral("plain.txt"), bytes)});
+    const ToolResult marked = runTool(
+        {QStringLiteral("read"), writeFile(QStringLiteral("marked.txt"), "\xEF\xBB\xBF" + bytes)});
+    EXPECT_EQ(marked.exitCode, 0);
+    EXPECT_EQ(marked.out, plain.out);
+    EXPECT_EQ(marked.err,
+              QByteArray("macrofile-tool: note: The UTF-8 byte-order mark at the start "
+                         "of the file was skipped.\n"));
+    // Anywhere else the mark stops the reading as before.
+    const ToolResult late = runTool(
+        {QStringLiteral("read"), writeFile(QStringLiteral("late.txt"), bytes + "\xEF\xBB\xBF")});
+    EXPECT_EQ(late.exitCode, 0);
+    EXPECT_TRUE(late.err.contains("Open stopped at byte 34 (0xEF)")) << late.err.toStdString();
+}
+
 TEST_F(ReadCommand, MalformedFilesAreReadNotRejected)
 {
     const QByteArray files[] = {

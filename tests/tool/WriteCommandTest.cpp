@@ -17,7 +17,7 @@ TEST_F(WriteCommand, WritesTheMacroFileOfADocument)
 {
     const QString doc = writeFile(QStringLiteral("doc.json"), R"({
         "macros": [null, {}, {"label": "CQ", "ctrl": true, "key": 58, "content": "CQ TEST"}],
-        "textMessages": [{"number": 99, "key": 0, "content": "", "alt": false}]})");
+        "textMessages": [{"number": 1, "key": 0, "content": "", "alt": false}]})");
     const ToolResult result
         = runTool({QStringLiteral("write"), doc, path(QStringLiteral("out.txt"))});
     EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
@@ -54,6 +54,14 @@ TEST_F(WriteCommand, RejectsBadDocumentsWithOneLineNamingTheField)
         {R"({"macros": [{"key": "4"}]})", "field \"key\""},
         {R"({"macros": [{"ctrl": 1}]})", "field \"ctrl\""},
         {R"({"macros": [{"label": 7}]})", "field \"label\""},
+        // A record's "number", when given, is its position in the array.
+        {R"({"macros": [{"number": 10, "key": 4, "content": "x"}]})",
+         "macros record 1, field \"number\""},
+        {R"({"macros": [{}, {"number": 1}]})", "macros record 2, field \"number\": expected 2"},
+        {R"({"textMessages": [{"number": 51}]})", "textMessages record 1, field \"number\""},
+        {R"({"macros": [{"number": "1"}]})", "field \"number\""},
+        {R"({"macros": [{"number": 1.5}]})", "field \"number\""},
+        {R"({"macros": [{"number": true}]})", "field \"number\""},
     };
     for (const Case &c : cases) {
         const QString doc = writeFile(QStringLiteral("bad.json"), c.json);
@@ -64,6 +72,22 @@ TEST_F(WriteCommand, RejectsBadDocumentsWithOneLineNamingTheField)
         EXPECT_TRUE(result.err.contains(c.mustMention)) << result.err.toStdString();
         EXPECT_FALSE(QFile::exists(path(QStringLiteral("out.txt")))) << c.json;
     }
+}
+
+// A record's "number" may be left out or null; given, it must be the record's position.
+TEST_F(WriteCommand, NumbersThatAreThePositionsAreAccepted)
+{
+    const QString doc = writeFile(QStringLiteral("doc.json"), R"({
+        "macros": [{"number": 1, "key": 4, "content": "a"}, {"number": null, "key": 5,
+                   "content": "b"}, {"key": 6, "content": "c"}, {"number": 4.0, "key": 7,
+                   "content": "d"}],
+        "textMessages": [null, {"number": 2, "key": 8, "content": "e"}]})");
+    const ToolResult result
+        = runTool({QStringLiteral("write"), doc, path(QStringLiteral("out.txt"))});
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(readFile(path(QStringLiteral("out.txt"))),
+              QByteArray("1,00000004,a\r\n2,00000005,b\r\n3,00000006,c\r\n4,00000007,d\r\n"
+                         "52,00000008,e\r\n"));
 }
 
 TEST_F(WriteCommand, MoreThanFiftyRecordsAreRejected)
@@ -114,6 +138,11 @@ TEST(ToolUsage, HelpAndBadArguments)
     const ToolResult help = runTool({QStringLiteral("--help")});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.contains("macrofile-tool write DOC.json OUT"));
+    // The rules a script must know: numbers are positions, Copy takes one block, a byte-order
+    // mark is skipped.
+    for (const char *rule : {"record's \"number\" may be", "must be one block of cells",
+                             "byte-order mark at its start is skipped"})
+        EXPECT_TRUE(help.out.contains(rule)) << rule;
     for (const QStringList &args :
          {QStringList {}, QStringList {QStringLiteral("frobnicate")},
           QStringList {QStringLiteral("write"), QStringLiteral("only-one")}}) {

@@ -67,13 +67,15 @@ void printUsage(bool toStderr)
     std::fputs("Usage:\n"
                "  macrofile-tool read FILE\n"
                "      Open FILE as the desktop program does and print the document JSON.\n"
+               "      A UTF-8 byte-order mark at its start is skipped, with a note on stderr.\n"
                "  macrofile-tool write DOC.json OUT\n"
                "      Save the document in DOC.json as the macro file OUT.\n"
                "  macrofile-tool paste DOC.json --grid macros|textMessages --select R,C [R,C ...]\n"
                "                 (--clipboard FILE | --no-text)\n"
                "      Paste FILE's text (UTF-8) into the selected cells; print the document JSON.\n"
                "  macrofile-tool copy DOC.json --grid macros|textMessages --select R,C [R,C ...]\n"
-               "      Print the text that Copy puts on the clipboard for the selection.\n"
+               "      Print the text that Copy puts on the clipboard for the selection, which\n"
+               "      must be one block of cells: every cell of one rectangle (else exit 2).\n"
                "  macrofile-tool check DOC.json\n"
                "      Print one line per entry that would not read back as shown from the file\n"
                "      that write makes: <table> <number> <fields>: <sentence>. Then one line per\n"
@@ -81,7 +83,9 @@ void printUsage(bool toStderr)
                "      <table> <number> combination: <sentence>. Exit 3 if any entry would not\n"
                "      read back, else 4 if any combination line, else 0.\n"
                "  macrofile-tool --help\n"
-               "Rows R are 0..49, columns C are 0..8.\n",
+               "Rows R are 0..49, columns C are 0..8. In DOC.json a record's \"number\" may be\n"
+               "left out or null; given, it must be the record's position in its array (1..50),\n"
+               "else the document is refused (exit 2).\n",
                toStderr ? stderr : stdout);
 }
 

@@ -1,0 +1,84 @@
+#include "fileio/FileFingerprint.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+using namespace OstrelMacroTextMessageUtility;
+
+namespace {
+
+bool write(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        && file.write(bytes) == bytes.size();
+}
+
+// Every kind of change another program's save makes shows in the fingerprint.
+TEST(FileFingerprint, SizeTimeAndContentEachShow)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("macros.txt"));
+    ASSERT_TRUE(write(path, "1,4,one\r\n"));
+    const std::optional<FileFingerprint> first = fingerprintOf(path);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->size, 9);
+    EXPECT_EQ(fingerprintOf(path), first);
+
+    const QDateTime modified = first->modified;
+    ASSERT_TRUE(write(path, "1,4,two\r\n")); // same size
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    }
+    const std::optional<FileFingerprint> sameSizeAndTime = fingerprintOf(path);
+    ASSERT_TRUE(sameSizeAndTime);
+    EXPECT_EQ(sameSizeAndTime->size, first->size);
+    EXPECT_EQ(sameSizeAndTime->modified, first->modified);
+    EXPECT_NE(sameSizeAndTime, first);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(modified.addSecs(5), QFileDevice::FileModificationTime));
+    }
+    EXPECT_NE(fingerprintOf(path)->modified, sameSizeAndTime->modified);
+}
+
+TEST(FileFingerprint, NoneForWhatIsNotARegularFile)
+{
+    QTemporaryDir dir;
+    EXPECT_EQ(fingerprintOf(dir.filePath(QStringLiteral("missing.txt"))), std::nullopt);
+    EXPECT_EQ(fingerprintOf(dir.path()), std::nullopt);
+#ifdef Q_OS_UNIX
+    const QString fifo = dir.filePath(QStringLiteral("fifo"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_EQ(fingerprintOf(fifo), std::nullopt); // and it does not wait for a writer
+#endif
+}
+
+TEST(FileFingerprint, SameFileThroughAnySpellingOrLink)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("macros.txt"));
+    ASSERT_TRUE(write(path, "x"));
+    EXPECT_TRUE(isSameFile(path, dir.path() + QStringLiteral("/./macros.txt")));
+    EXPECT_FALSE(isSameFile(path, dir.filePath(QStringLiteral("other.txt"))));
+    EXPECT_FALSE(isSameFile(path, QString()));
+    EXPECT_TRUE(isSameFile(dir.filePath(QStringLiteral("gone.txt")),
+                           dir.filePath(QStringLiteral("sub/../gone.txt"))));
+#ifdef Q_OS_UNIX
+    const QString link = dir.filePath(QStringLiteral("link.txt"));
+    ASSERT_TRUE(QFile::link(path, link));
+    EXPECT_TRUE(isSameFile(link, path));
+#endif
+}
+
+} // namespace

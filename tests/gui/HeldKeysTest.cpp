@@ -1,0 +1,217 @@
+#include "MainWindowFixture.h"
+#include "ModalAnswer.h"
+#include "ScriptedDialogs.h"
+
+#include "ui/KeyCaptureDialog.h"
+#include "ui/MyForm.h"
+#include "ui/RecordGridView.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+
+using namespace OstrelMacroTextMessageUtility;
+
+namespace {
+
+// How a desktop repeats a held key.
+enum class Repeats {
+    Flagged, // presses flagged as repeats, no releases between (Windows, Wayland)
+    X11Paired, // a release and a press per repeat, both flagged (X11, as Qt pairs them)
+    X11Unpaired, // the same, unflagged but with one time stamp (X11, when Qt could not pair them)
+};
+
+// One physical key held down, sent through a window as the desktop delivers keys: to the
+// window's focus widget.
+class HeldKey
+{
+public:
+    HeldKey(int qtKey, quint32 scanCode, Qt::KeyboardModifiers modifiers)
+        : m_qtKey(qtKey), m_scanCode(scanCode), m_modifiers(modifiers)
+    { }
+
+    void press(QWindow *window) { send(window, QEvent::KeyPress, nextTime(), false); }
+    void release(QWindow *window) { send(window, QEvent::KeyRelease, nextTime(), false); }
+
+    void repeat(QWindow *window, Repeats how, int times)
+    {
+        for (int i = 0; i < times; ++i) {
+            const quint64 at = nextTime();
+            if (how != Repeats::Flagged)
+                send(window, QEvent::KeyRelease, at, how == Repeats::X11Paired);
+            send(window, QEvent::KeyPress, at, how != Repeats::X11Unpaired);
+        }
+    }
+
+private:
+    quint64 nextTime() { return m_time += 33; }
+
+    void send(QWindow *window, QEvent::Type type, quint64 at, bool autoRepeat)
+    {
+        QKeyEvent event(type, m_qtKey, m_modifiers, m_scanCode, 0, 0, QString(), autoRepeat);
+        event.setTimestamp(at);
+        QCoreApplication::sendEvent(window, &event);
+    }
+
+    int m_qtKey;
+    quint32 m_scanCode;
+    Qt::KeyboardModifiers m_modifiers;
+    quint64 m_time = 100000;
+};
+
+// Counts the presses of one key that reach a widget.
+class PressCounter : public QObject
+{
+public:
+    explicit PressCounter(int qtKey) : m_qtKey(qtKey) { }
+    int presses = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == m_qtKey)
+            ++presses;
+        return false;
+    }
+
+private:
+    int m_qtKey;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Repeats)
+
+// Set Key by Pressing with a key held down: the first press takes the combination, the repeats
+// press no button, and none of them reaches the grid after the dialog has closed.
+class HeldKeysTest : public QObject, private MainWindowFixture
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void aHeldKeyActsOnce_data();
+    void aHeldKeyActsOnce();
+};
+
+void HeldKeysTest::init()
+{
+    openWindow();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+}
+
+void HeldKeysTest::cleanup()
+{
+    closeWindow();
+}
+
+void HeldKeysTest::aHeldKeyActsOnce_data()
+{
+    QTest::addColumn<int>("qtKey");
+    QTest::addColumn<int>("scanCode"); // X11's: the Linux input event code + 8
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<Repeats>("repeats");
+    const struct
+    {
+        const char *name;
+        int qtKey;
+        int scanCode;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {
+        {"Return", Qt::Key_Return, 28 + 8, Qt::NoModifier},
+        {"Keypad Enter", Qt::Key_Enter, 96 + 8, Qt::KeypadModifier},
+        {"Space", Qt::Key_Space, 57 + 8, Qt::NoModifier},
+        {"Esc", Qt::Key_Escape, 1 + 8, Qt::NoModifier},
+        {"Ctrl+Return", Qt::Key_Return, 28 + 8, Qt::ControlModifier},
+    };
+    const std::pair<const char *, Repeats> styles[] = {{"flagged", Repeats::Flagged},
+                                                       {"X11 paired", Repeats::X11Paired},
+                                                       {"X11 unpaired", Repeats::X11Unpaired}};
+    for (const auto &key : keys) {
+        for (const auto &[style, repeats] : styles)
+            QTest::addRow("%s, %s", key.name, style)
+                << key.qtKey << key.scanCode << int(key.modifiers) << repeats;
+    }
+}
+
+void HeldKeysTest::aHeldKeyActsOnce()
+{
+    QFETCH(int, qtKey);
+    QFETCH(int, scanCode);
+    QFETCH(int, modifiers);
+    QFETCH(Repeats, repeats);
+    const auto held = Qt::KeyboardModifiers(modifiers);
+    RecordGridView *view = grid(TableId::Macros);
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(3, int(Column::Label))); // macro 4
+    HeldKey key(qtKey, quint32(scanCode), held);
+    HeldKey ctrl(Qt::Key_Control, 29 + 8, Qt::ControlModifier);
+    const bool withCtrl = held.testFlag(Qt::ControlModifier);
+
+    // What a quick press of the same key takes.
+    KeyCaptureDialog quick(QStringLiteral("Macro 4"));
+    QKeyEvent quickPress(QEvent::KeyPress, qtKey, held, quint32(scanCode), 0, 0);
+    QCoreApplication::sendEvent(&quick, &quickPress);
+    QVERIFY(quick.combination());
+    const KeyCombination expected = *quick.combination();
+
+    bool stayedOpen = false;
+    std::optional<KeyCombination> taken;
+    answerNextModal<KeyCaptureDialog>([&](KeyCaptureDialog *dialog) {
+        QWindow *window = dialog->windowHandle();
+        if (withCtrl)
+            ctrl.press(window);
+        key.press(window);
+        key.repeat(window, repeats, 30);
+        stayedOpen = dialog->isVisible();
+        taken = dialog->combination();
+        // Use, clicked while the key is still held.
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("useButton")),
+                          Qt::LeftButton);
+    });
+    QTest::keySequence(view, QKeySequence(Qt::CTRL | Qt::Key_K));
+
+    QVERIFY(stayedOpen);
+    QCOMPARE(taken, std::optional<KeyCombination>(expected));
+    const Record &macro4 = m_form->document().macrosDataTable.record(3);
+    QCOMPARE(macro4.key, std::optional<std::uint8_t>(expected.key));
+    QCOMPARE(macro4.ctrl, std::optional<bool>(expected.ctrl));
+    const Document afterUse = m_form->document();
+
+    // The key goes on repeating into the main window: the grid hears none of it.
+    PressCounter counter(qtKey);
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QWidget *focused = m_form->focusWidget();
+    QVERIFY(focused);
+    focused->installEventFilter(&counter);
+    QWindow *main = m_form->windowHandle();
+    key.repeat(main, repeats, 30);
+    key.release(main);
+    if (withCtrl)
+        ctrl.release(main);
+    QCOMPARE(counter.presses, 0);
+    QCOMPARE(view->currentIndex(), view->model()->index(3, int(Column::Label)));
+    QVERIFY(!view->findChild<QLineEdit *>()); // no editor opened
+    QVERIFY(!view->indexWidget(view->currentIndex()));
+    QVERIFY(m_form->document() == afterUse);
+
+    // Pressed again, the key is the grid's as ever.
+    HeldKey down(Qt::Key_Down, 108 + 8, Qt::NoModifier);
+    down.press(main);
+    down.release(main);
+    QCOMPARE(view->currentIndex().row(), 4);
+    key.press(main);
+    key.release(main);
+    QVERIFY(counter.presses > 0);
+    focused->removeEventFilter(&counter);
+}
+
+QTEST_MAIN(HeldKeysTest)
+#include "HeldKeysTest.moc"
