@@ -17,6 +17,7 @@ test_packages=(
     dpkg-dev file desktop-file-utils appstream
     poppler-utils # pdftotext: the key card tests read the exported PDF
     xvfb xauth optipng # scripts/screenshots.sh and its test
+    libxcb-damage0-dev # scripts/startup.sh: when a window first shows a picture
 )
 
 if [[ "${1:-}" == program ]]; then
