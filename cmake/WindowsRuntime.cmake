@@ -13,6 +13,7 @@ if(MINGW)
         execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
             OUTPUT_VARIABLE found OUTPUT_STRIP_TRAILING_WHITESPACE)
         if(IS_ABSOLUTE "${found}" AND EXISTS "${found}")
+            file(REAL_PATH "${found}" found)
             get_filename_component(folder "${found}" DIRECTORY)
             list(APPEND OMTMU_DLL_FOLDERS ${folder})
         endif()
