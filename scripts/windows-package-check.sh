@@ -139,9 +139,15 @@ cd "$project"
 # --- 3. The installer, silently ---
 say "Installing silently: $(basename "$installer")"
 "$wine" "$installer" /S || fail "the installer exited with status $?"
-# A program the installer started would be running now: it starts it before it ends.
-check "the silent install started no program" \
-    eval '! pgrep -f "OstrelMacroTextMessageUtility\.exe" >/dev/null'
+# A program the installer started would be running now (it starts it before it ends), in this
+# prefix.
+programs_here() {
+    local pid
+    for pid in $(pgrep -f 'OstrelMacroTextMessageUtility\.exe'); do
+        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -xF "WINEPREFIX=$WINEPREFIX" >/dev/null && echo "$pid"
+    done
+}
+check "the silent install started no program" eval '[[ -z "$(programs_here)" ]]'
 local_appdata=$("$wine" cmd /c echo %LOCALAPPDATA% 2>/dev/null | tr -d '\r')
 appdata=$("$wine" cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')
 install_dir_win="$local_appdata\\Programs\\Ostrel Macro and Text Message Utility"
@@ -155,7 +161,7 @@ key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\OstrelMacroTextMes
 check "uninstall entry under $key" grep -q 'UninstallString' "$work/uninstall-key.txt"
 # Settings shows EstimatedSize (KiB) as the program's size: the installed files' size.
 estimated=$(($(awk '$1 == "EstimatedSize" { print $3 }' "$work/uninstall-key.txt")))
-installed=$(($(find "$install_dir" -type f -printf '%s\n' | paste -sd+) / 1024))
+installed=$((($(find "$install_dir" -type f -printf '%s\n' | paste -sd+)) / 1024))
 difference=$((estimated > installed ? estimated - installed : installed - estimated))
 check "EstimatedSize $estimated KiB, within 1% of the installed files' $installed KiB" \
     test $((difference * 100)) -le "$installed"

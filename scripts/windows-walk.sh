@@ -47,6 +47,8 @@ fail() {
     exit 1
 }
 
+# (Pipes end in "grep >/dev/null", not "grep -q": with pipefail, a grep that stops reading early
+# can fail the pipe.)
 # Polls a command every fifth of a second until it succeeds, for up to $1 seconds; $2 says what
 # is awaited, for the failure message.
 wait_for() {
@@ -69,7 +71,13 @@ wait_window() {
     wait_for 60 "a window titled \"$1\"" found
     echo "$window_id"
 }
-window_gone() { ! xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$1"; }
+# The window a dialog belongs to (decimal, as xdotool gives ids).
+transient_for() {
+    local owner
+    owner=$(xprop -id "$1" WM_TRANSIENT_FOR 2>/dev/null | sed -n 's/.*window id # //p')
+    [[ -z "$owner" ]] || printf '%d\n' "$owner"
+}
+window_gone() { ! xdotool search --onlyvisible --name . 2>/dev/null | grep -x "$1" >/dev/null; }
 wait_gone() { wait_for 30 "$2 to close" window_gone "$1"; }
 no_window() { ! xdotool search --onlyvisible --name "^$1" >/dev/null 2>&1; }
 focus() {
@@ -128,17 +136,22 @@ pids=()
 cleanup() {
     wine_stop
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    # The display is free again only once its server has gone.
+    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
 }
 trap cleanup EXIT
 say "Starting Xvfb on $display with a window manager"
 Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
+xvfb=$!
+pids+=("$xvfb")
 export DISPLAY=$display
 begin "0 (virtual screen)"
-wait_for 20 "Xvfb on $display" eval 'xdpyinfo >/dev/null 2>&1'
+# Our server, not one still ending on the same display.
+xvfb_ready() { kill -0 "$xvfb" 2>/dev/null && xdpyinfo >/dev/null 2>&1; }
+wait_for 20 "Xvfb on $display" xvfb_ready
 openbox >/dev/null 2>&1 &
 pids+=($!)
-wait_for 20 "the window manager" eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"'
+wait_for 20 "the window manager" eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep "window id" >/dev/null'
 
 local_appdata=$("$wine" cmd /c echo %LOCALAPPDATA% 2>/dev/null | tr -d '\r')
 install_dir_win="$local_appdata\\Programs\\Ostrel Macro and Text Message Utility"
@@ -173,7 +186,7 @@ begin "2 (the main window, started by the installer's last page)"
 main=$(wait_window "$title")
 pass "the installer's last page started the program: \"$(xdotool getwindowname "$main")\""
 wait_for 20 "the program icon on the main window" \
-    eval 'xprop -id "$main" _NET_WM_ICON 2>/dev/null | grep -q "Icon ("'
+    eval 'xprop -id "$main" _NET_WM_ICON 2>/dev/null | grep "Icon (" >/dev/null'
 pass "the main window carries the program icon"
 shot "$main" main-window-empty
 
@@ -236,6 +249,7 @@ open_save_as() {
 name=$'Gr\xc3\xbc\xc3\x9fe-\xd0\xba\xd0\xbb\xd1\x8e\xd1\x87'
 saved=$work/$name-saved.txt
 begin "5 (Save As to $name-saved.txt)"
+rm -f "$saved"
 open_save_as ""
 shot "$dialog" save-as-dialog
 enter_name "$(winpath "$saved")"
@@ -249,25 +263,28 @@ begin "6 (Save As to NUL.txt)"
 open_save_as "-again"
 enter_name "$(winpath "$work")\\NUL.txt"
 press Return
-# The dialog may first ask whether to replace the existing "file" (answered Yes); then the
-# program answers. Ctrl+C copies a message box's text, which tells the two apart.
+# The file dialog may first ask whether to replace the existing "file" (its own box, which belongs
+# to the dialog: answered Yes); then the program answers, with a box whose text Ctrl+C copies.
 refused=0
 for _ in 1 2; do
     box=$(wait_window "Save As" "$dialog")
     focus "$box"
+    if [[ "$(transient_for "$box")" == "$dialog" ]]; then
+        press Return
+        wait_gone "$box" "the file dialog's question"
+        continue
+    fi
     set_clipboard "(reading the message)"
     wait_for 5 "the clipboard to be cleared" clipboard_is "(reading the message)"
     press ctrl+c
     wait_for 10 "the message's text on the clipboard" eval '! clipboard_is "(reading the message)"'
-    if clipboard | grep -q 'keeps this name for a device'; then
-        shot "$box" device-name-refused
-        press Return
-        wait_gone "$box" "the refusal"
-        refused=1
-        break
-    fi
+    clipboard | grep 'keeps this name for a device' >/dev/null \
+        || fail "the program's message is not the refusal: $(clipboard | head -c 200)"
+    shot "$box" device-name-refused
     press Return
-    wait_gone "$box" "the question"
+    wait_gone "$box" "the refusal"
+    refused=1
+    break
 done
 ((refused)) || fail "no refusal of NUL.txt; the last message was: $(clipboard | head -c 200)"
 wait_for 30 "every Save As window to close" no_window "Save As"
@@ -293,13 +310,14 @@ pass "Copy put an HTML table on the clipboard in Windows' HTML Format"
 
 begin "8 (Export as PDF)"
 pdf=$work/key-card.pdf
+rm -f "$pdf"
 focus "$main"
 press alt+f e
 dialog=$(wait_window "Export as PDF")
 focus "$dialog"
 enter_name "$(winpath "$pdf")"
 press Return
-key_card() { [[ -f "$pdf" ]] && pdftotext "$pdf" - 2>/dev/null | grep -q "Key Card"; }
+key_card() { [[ -f "$pdf" ]] && pdftotext "$pdf" - 2>/dev/null | grep "Key Card" >/dev/null; }
 wait_for 30 "key-card.pdf holding the key card" key_card
 wait_gone "$dialog" "the Export as PDF dialog"
 pass "Export as PDF wrote the key card"
@@ -345,6 +363,7 @@ wine_stop
 wine_dark_palette
 (cd "$install_dir" && "$wine" "$install_dir_win\\OstrelMacroTextMessageUtility.exe" \
     >"$work/program-dark.log" 2>&1) &
+disown # ended by wine_stop, without a word from the shell
 dark=$(wait_window "$title")
 open_sample "$dark" "-dark"
 brightness=$(convert "$shots/main-window-sample-dark.png" -colorspace Gray -format '%[fx:mean]' info:)
@@ -371,6 +390,7 @@ unzip -q "$zip_file" -d "$portable"
 portable_program=$(find "$portable" -name OstrelMacroTextMessageUtility.exe | head -n 1)
 (cd "$(dirname "$portable_program")" && "$wine" "$(winpath "$portable_program")" \
     >"$work/portable.log" 2>&1) &
+disown
 window=$(wait_window "$title")
 shot "$window" portable
 pass "the portable program starts from $(winpath "$portable")"

@@ -64,8 +64,9 @@ if LC_ALL=C grep -q -a -F Qt6Test.dll "$program"; then
         while read -r function; do
             grep -q "^$name $function " "$skips" || arguments+=("$function")
         done <<<"$functions"
+        ((${#arguments[@]})) || exit 0
     fi
-    if ! printf '%s\n' "${arguments[@]}" | grep -qx -e -o -e -functions -e -help -e -datatags; then
+    if ! printf '%s\n' "${arguments[@]}" | grep -x -e -o -e -functions -e -help -e -datatags >/dev/null; then
         report=$(mktemp --suffix=.txt)
         arguments=(-o "$(winpath "$report"),txt" "${arguments[@]}")
     fi

@@ -9,8 +9,8 @@
 # folder and makes the installer from it with packaging/windows/installer.nsi (when NSIS is there).
 
 set(plugins)
-foreach(plugin Qt6::QWindowsIntegrationPlugin:platforms Qt6::QWindowsVistaStylePlugin:styles)
-    string(REPLACE ":" ";" plugin ${plugin})
+foreach(plugin Qt6::QWindowsIntegrationPlugin=platforms Qt6::QWindowsVistaStylePlugin=styles)
+    string(REPLACE "=" ";" plugin ${plugin})
     list(GET plugin 0 target)
     list(GET plugin 1 folder)
     if(TARGET ${target})
