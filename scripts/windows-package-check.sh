@@ -16,11 +16,11 @@
 #
 #   windows-package-check.sh STAGE INSTALLER ZIP
 set -euo pipefail
+stage=$(realpath "$1")
+installer=$(realpath "$2")
+zip_file=$(realpath "$3")
 cd "$(dirname "$0")/.."
 project=$PWD
-stage=$1
-installer=$2
-zip_file=$3
 out=$project/build-windows-package
 shots=$out/shots
 work=$out/check
@@ -168,6 +168,7 @@ check "EstimatedSize $estimated KiB, within 1% of the installed files' $installe
 
 # --- 4. The walk on a virtual screen ---
 say "The walk through the program on a virtual screen"
+wine_stop
 bash scripts/windows-walk.sh "$WINEPREFIX" "$installer" "$zip_file" "$linux_tool" "$work" "$shots" \
     || fail "the walk (see its FAIL line above and $shots/failed-step.png)"
 wine_stop

@@ -106,8 +106,7 @@ shot() {
 # xdotool types characters outside the keyboard map by remapping a key for each, which Wine does
 # not always see in time (it dropped "ß" and "ü").
 enter_name() {
-    local try
-    for try in 1 2 3; do
+    for _ in 1 2 3; do
         set_clipboard "$1"
         wait_for 5 "the clipboard to hold the name" clipboard_is "$1"
         press End shift+Home ctrl+v
@@ -149,6 +148,9 @@ begin "0 (virtual screen)"
 # Our server, not one still ending on the same display.
 xvfb_ready() { kill -0 "$xvfb" 2>/dev/null && xdpyinfo >/dev/null 2>&1; }
 wait_for 20 "Xvfb on $display" xvfb_ready
+# Wine's programs show on the display their Wine server started with: a server still running
+# from programs started without one (the silent install) is ended first.
+wine_stop
 openbox >/dev/null 2>&1 &
 pids+=($!)
 wait_for 20 "the window manager" eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep "window id" >/dev/null'

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The Wine set-up the Windows scripts share; sourced, never run:
 #   source scripts/wine-env.sh PREFIX
 # Exports the prefix and the environment every Windows program here runs in, names Wine's

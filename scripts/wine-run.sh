@@ -9,9 +9,10 @@
 #   --dlls    a folder of DLLs the program loads (Qt's, the compiler's runtime)
 #   --skips   test functions that cannot hold under Wine: lines of "program function reason"
 #
-# Line ends come out as "\n" (CTest and the build read the lines). The QT_* variables reach the program (Wine keeps them from Windows
-# programs otherwise), with an offscreen platform's configfile given relative to the working
-# folder: the platform splits its arguments at colons, so a "Z:\..." name cannot be given.
+# Line ends come out as "\n" (CTest and the build read the lines). The QT_* variables reach the
+# program (Wine keeps them from Windows programs otherwise), with an offscreen platform's
+# configfile given relative to the working folder: the platform splits its arguments at colons,
+# so a "Z:\..." name cannot be given.
 # A Qt Test program writes its report to a file, printed afterwards: its standard output does not
 # come through Wine. Functions in the skip file are left out, and each is named with its reason.
 set -euo pipefail
