@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Cross-builds the Qt the Windows program needs (Core, Gui, Widgets, PrintSupport, Test and the
-# Windows platform and style plugins) from Debian's own source of Qt's base modules, with
-# mingw-w64 and the host Qt's tools, into a cache folder outside the work tree. A second run
-# with the same Qt version and options does nothing. Prints the Qt prefix as its last line.
+# Windows platform and style plugins) from Debian's own source of Qt's base modules (fetched from
+# the servers and suites of the machine's own apt sources), with mingw-w64 and the host Qt's
+# tools, into a cache folder outside the work tree. A second run with the same Qt version and
+# options does nothing. Prints the Qt prefix as its last line.
 #
 #   OMTMU_WINDOWS_QT_CACHE  where the cache lives (default: ~/.cache/omtmu-windows-qt)
 #   OMTMU_JOBS              parallel build jobs (default: the number of cores)
