@@ -20,8 +20,9 @@
 #   OMTMU_WINE_DISPLAY  the X display of the walk (default: the first free one from :90)
 #
 # The first run builds Qt (about half an hour on 2 idle cores, 3 GB of disk while it builds); after
-# that a run from an empty build-windows-package/ takes about 12 minutes, a later one about 4, and
-# build-windows-package/ about 800 MB (most of it the Wine prefix).
+# that a run from an empty build-windows-package/ took 16 minutes on 2 cores shared with other
+# builds (the tests under Wine 2 of them, the package check 3), a later one 3, and
+# build-windows-package/ takes about 830 MB (most of it the Wine prefix).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 project=$PWD
