@@ -145,8 +145,10 @@ xvfb=$!
 pids+=("$xvfb")
 export DISPLAY=$display
 begin "0 (virtual screen)"
-# Our server, not one still ending on the same display.
-xvfb_ready() { kill -0 "$xvfb" 2>/dev/null && xdpyinfo >/dev/null 2>&1; }
+# Our server, not another one on the same display: the display's lock file names its server.
+xvfb_ready() {
+    [[ "$(tr -d ' \n' 2>/dev/null <"/tmp/.X${display#:}-lock")" == "$xvfb" ]] && xdpyinfo >/dev/null 2>&1
+}
 wait_for 20 "Xvfb on $display" xvfb_ready
 # Wine's programs show on the display their Wine server started with: a server still running
 # from programs started without one (the silent install) is ended first.
