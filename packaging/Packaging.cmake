@@ -1,5 +1,6 @@
-# Shipping: the program file's Windows resources, the install layout, the desktop integration
-# on Linux and the packages (CPack: a .deb on Linux, an NSIS installer and a ZIP on Windows).
+# Shipping: the programs' Windows resources, the install layout, the desktop integration on Linux
+# and the packages (CPack: a .deb on Linux; on Windows packaging/windows/Install.cmake's target
+# makes the installer and the zip).
 # Included last from the top-level CMakeLists.txt, so every target it touches already exists.
 include(GNUInstallDirs)
 
@@ -26,27 +27,49 @@ else()
     set(OMTMU_APP_DIR lib/${OMTMU_PACKAGE})
 endif()
 
-# --- Windows resources: icon, version and manifest (asInvoker, per-monitor DPI awareness) ---
+# --- Windows resources: icon, version, copyright and manifest of each program ---
 if(WIN32)
     enable_language(RC)
-    set(OMTMU_RC ${OMTMU_WINDOWS_DIR}/OstrelMacroTextMessageUtility.rc)
-    # windows_resource_tests carries the same resources and checks them.
-    foreach(target ${OMTMU_PROGRAM} windows_resource_tests)
-        if(TARGET ${target})
-            target_sources(${target} PRIVATE ${OMTMU_RC})
-            target_include_directories(${target} PRIVATE
-                $<$<COMPILE_LANGUAGE:RC>:${OMTMU_ICON_DIR}>
-                $<$<COMPILE_LANGUAGE:RC>:${OMTMU_WINDOWS_DIR}>)
-            set_source_files_properties(${OMTMU_RC} TARGET_DIRECTORY ${target} PROPERTIES
-                OBJECT_DEPENDS "${OMTMU_ICON_DIR}/program-icon.ico;${OMTMU_WINDOWS_DIR}/OstrelMacroTextMessageUtility.manifest")
+    set(OMTMU_PUBLISHER "Ambrel")
+    set(OMTMU_COPYRIGHT "Copyright (C) 2026 ${OMTMU_PUBLISHER}")
+    # The version in the four parts a version resource holds (0.1 is 0.1.0.0).
+    set(OMTMU_FILE_VERSION)
+    foreach(part MAJOR MINOR PATCH TWEAK)
+        if("${PROJECT_VERSION_${part}}" STREQUAL "")
+            list(APPEND OMTMU_FILE_VERSION 0)
+        else()
+            list(APPEND OMTMU_FILE_VERSION ${PROJECT_VERSION_${part}})
         endif()
     endforeach()
-    if(TARGET ${OMTMU_PROGRAM})
-        set_target_properties(${OMTMU_PROGRAM} PROPERTIES WIN32_EXECUTABLE ON)
+    list(JOIN OMTMU_FILE_VERSION "," OMTMU_RC_FILE_VERSION)
+    list(JOIN OMTMU_FILE_VERSION "." OMTMU_FILE_VERSION)
+    configure_file(${OMTMU_WINDOWS_DIR}/version.rc.h.in ${CMAKE_BINARY_DIR}/packaging/version.rc.h)
+
+    # windows_resource_tests carries the program's resources and checks them.
+    set(resources
+        ${OMTMU_PROGRAM} OstrelMacroTextMessageUtility
+        windows_resource_tests OstrelMacroTextMessageUtility
+        macrofile-tool macrofile-tool)
+    while(resources)
+        list(POP_FRONT resources target name)
+        if(NOT TARGET ${target})
+            continue()
+        endif()
+        set(rc ${OMTMU_WINDOWS_DIR}/${name}.rc)
+        target_sources(${target} PRIVATE ${rc})
+        target_include_directories(${target} PRIVATE
+            $<$<COMPILE_LANGUAGE:RC>:${OMTMU_ICON_DIR}>
+            $<$<COMPILE_LANGUAGE:RC>:${OMTMU_WINDOWS_DIR}>
+            $<$<COMPILE_LANGUAGE:RC>:${CMAKE_BINARY_DIR}/packaging>)
+        set_source_files_properties(${rc} TARGET_DIRECTORY ${target} PROPERTIES OBJECT_DEPENDS
+            "${OMTMU_ICON_DIR}/program-icon.ico;${OMTMU_WINDOWS_DIR}/${name}.manifest;${CMAKE_BINARY_DIR}/packaging/version.rc.h")
         if(MSVC)
             # The .rc carries the whole manifest; the linker must not add one of its own.
-            target_link_options(${OMTMU_PROGRAM} PRIVATE /MANIFEST:NO)
+            target_link_options(${target} PRIVATE /MANIFEST:NO)
         endif()
+    endwhile()
+    if(TARGET ${OMTMU_PROGRAM})
+        set_target_properties(${OMTMU_PROGRAM} PROPERTIES WIN32_EXECUTABLE ON)
     endif()
 endif()
 
@@ -65,30 +88,7 @@ if(TARGET omtmu_manual)
 endif()
 
 if(WIN32 AND TARGET ${OMTMU_PROGRAM})
-    # Qt's DLLs and plugins (platform, styles) beside the program.
-    set(windeployqt_hints)
-    if(TARGET Qt6::qmake)
-        get_target_property(qmake Qt6::qmake LOCATION)
-        get_filename_component(qt_bin ${qmake} DIRECTORY)
-        list(APPEND windeployqt_hints ${qt_bin})
-    endif()
-    find_program(OMTMU_WINDEPLOYQT NAMES windeployqt windeployqt6 HINTS ${windeployqt_hints})
-    if(OMTMU_WINDEPLOYQT)
-        set(windeployqt_options --no-translations)
-        if(MINGW)
-            list(APPEND windeployqt_options --compiler-runtime)
-        endif()
-        install(CODE "
-            set(app_dir \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${OMTMU_APP_DIR}\")
-            execute_process(COMMAND \"${OMTMU_WINDEPLOYQT}\" ${windeployqt_options}
-                    \"\${app_dir}/${OMTMU_PROGRAM}.exe\" \"\${app_dir}/macrofile-tool.exe\"
-                COMMAND_ERROR_IS_FATAL ANY)")
-    else()
-        message(WARNING "windeployqt not found: installs and packages will lack Qt's DLLs")
-    endif()
-    # The compiler's runtime DLLs for MSVC builds (windeployqt copies MinGW's).
-    set(CMAKE_INSTALL_SYSTEM_RUNTIME_DESTINATION ${OMTMU_APP_DIR})
-    include(InstallRequiredSystemLibraries)
+    include(${CMAKE_CURRENT_LIST_DIR}/windows/Install.cmake)
 endif()
 
 if(UNIX AND NOT APPLE)
@@ -127,6 +127,11 @@ if(UNIX AND NOT APPLE)
 endif()
 
 # --- Packages ---
+# Windows: the windows_packages target (packaging/windows/Install.cmake) makes the installer from
+# the one installer definition, packaging/windows/installer.nsi, and a zip of the same folder.
+if(WIN32)
+    return()
+endif()
 set(CPACK_PACKAGE_NAME ${OMTMU_PACKAGE})
 set(CPACK_PACKAGE_VENDOR "Ambrel")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -136,37 +141,18 @@ set(CPACK_PACKAGE_DESCRIPTION "A desktop program that edits the 50 keyboard macr
 messages of the Ostrel device in two grids, saves and opens them as the device's plain 8-bit \
 macro file, and moves blocks of cells through the clipboard; with macrofile-tool, which does the \
 same file and clipboard work from the command line.")
-set(CPACK_PACKAGE_INSTALL_DIRECTORY "Ostrel Macro and Text Message Utility")
-set(CPACK_PACKAGE_EXECUTABLES "${OMTMU_PROGRAM};Ostrel Macro and Text Message Utility")
 set(CPACK_STRIP_FILES ON)
-
-if(WIN32)
-    set(CPACK_GENERATOR ZIP)
-    find_program(OMTMU_MAKENSIS makensis)
-    if(OMTMU_MAKENSIS)
-        list(PREPEND CPACK_GENERATOR NSIS)
-    endif()
-    set(CPACK_NSIS_PACKAGE_NAME "Ostrel Macro and Text Message Utility")
-    set(CPACK_NSIS_DISPLAY_NAME "Ostrel Macro and Text Message Utility")
-    set(CPACK_NSIS_MUI_ICON ${OMTMU_ICON_DIR}/program-icon.ico)
-    set(CPACK_NSIS_MUI_UNIICON ${OMTMU_ICON_DIR}/program-icon.ico)
-    set(CPACK_NSIS_INSTALLED_ICON_NAME ${OMTMU_PROGRAM}.exe)
-    # The Start menu shortcut starts the program in the installation folder, beside its documents.
-    set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
-    set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-else()
-    set(CPACK_GENERATOR DEB)
-    # Installed under DESTDIR with the final prefix, /usr, which the desktop entry records.
-    set(CPACK_SET_DESTDIR ON)
-    set(CPACK_INSTALL_PREFIX /usr)
-    set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-    set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-    set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Ambrel")
-    set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-    # Linked Qt libraries come from dpkg-shlibdeps; plugins Qt loads at run time are named here:
-    # the platform plugins (X11).
-    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
-endif()
+set(CPACK_GENERATOR DEB)
+# Installed under DESTDIR with the final prefix, /usr, which the desktop entry records.
+set(CPACK_SET_DESTDIR ON)
+set(CPACK_INSTALL_PREFIX /usr)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Ambrel")
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+# Linked Qt libraries come from dpkg-shlibdeps; plugins Qt loads at run time are named here:
+# the platform plugins (X11).
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 include(CPack)

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Cross-builds the Qt the Windows program needs (Core, Gui, Widgets, PrintSupport, Test and the
-# Windows platform and style plugins) from Debian's own source of Qt's base modules, with
-# mingw-w64 and the host Qt's tools, into a cache folder outside the work tree. A second run
-# with the same Qt version and options does nothing. Prints the Qt prefix as its last line.
+# Windows platform and style plugins) from Debian's own source of Qt's base modules (fetched from
+# the servers and suites of the machine's own apt sources), with mingw-w64 and the host Qt's
+# tools, into a cache folder outside the work tree. A second run with the same Qt version and
+# options does nothing. Prints the Qt prefix as its last line.
 #
 #   OMTMU_WINDOWS_QT_CACHE  where the cache lives (default: ~/.cache/omtmu-windows-qt)
 #   OMTMU_JOBS              parallel build jobs (default: the number of cores)
@@ -78,8 +79,8 @@ if [[ -f "$work/build/CMakeCache.txt" ]] && ! grep -qxF "CMAKE_TOOLCHAIN_FILE:FI
     rm -rf "$work/build"
 fi
 
-# Debian's source package, through a private apt set-up: the machine's own sources and lists
-# stay as they are.
+# Debian's source package, through a private apt set-up made from the machine's own sources
+# (scripts/apt-source-entries.sh), which stay as they are, as do its package lists.
 source_dir=$(find "$work/source" -maxdepth 1 -type d -name 'qt6-base-*' 2>/dev/null | head -n 1 || true)
 # A build with other options may have fetched this version's source already.
 earlier=$(find "$cache" -mindepth 3 -maxdepth 3 -name "qt6-base_${version#*:}.dsc" -path '*/source/*' \
@@ -94,17 +95,16 @@ if [[ -z "$source_dir" ]]; then
     say "Fetching Debian's source of qt6-base $version"
     apt_dir=$work/apt
     mkdir -p "$apt_dir/lists/partial" "$apt_dir/sources.list.d" "$work/source"
-    cat >"$apt_dir/sources.list" <<'EOF'
-deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm main
-deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm-updates main
-deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian-security bookworm-security main
-EOF
+    # The machine's own servers and suites, as source-package entries.
+    bash scripts/apt-source-entries.sh "$apt_dir"
     apt_options=(-o "Dir::Etc::sourcelist=$apt_dir/sources.list"
         -o "Dir::Etc::sourceparts=$apt_dir/sources.list.d"
         -o "Dir::State::Lists=$apt_dir/lists"
         -o "Dir::Cache=$apt_dir/cache")
     mkdir -p "$apt_dir/cache/archives/partial"
-    apt-get "${apt_options[@]}" update -qq
+    # A source without source packages (a third party's, say) fails its part of the update only;
+    # "apt-get source" below says whether Qt's source was found.
+    apt-get "${apt_options[@]}" update -qq || say "Some apt sources offer no source packages (see above)"
     (cd "$work/source" && apt-get "${apt_options[@]}" source -qq "qt6-base=$version")
     source_dir=$(find "$work/source" -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
 fi

@@ -1,9 +1,11 @@
 ; The Windows installer: installs the program for the current user only, without elevation (as
 ; the program's asInvoker manifest runs it), adds a Start menu entry and an uninstaller that
-; Windows lists under Apps, and offers nothing else. scripts/windows-package.sh runs makensis with:
+; Windows lists under Apps (with its size), and on its last page a box that starts the program.
+; The windows_packages target (packaging/windows/Packages.cmake) runs makensis with:
 ;   VERSION      the program's version, such as 0.1, and FILEVERSION the same in four parts (0.1.0.0)
-;   FILES        an include file that installs each file of the package (File lines, written by the
-;                script from the folder the portable zip is made of)
+;   PUBLISHER    the publisher, and COPYRIGHT the copyright line of the version resources
+;   FILES        an include file that installs each file of the package (File lines, written
+;                from the folder the portable zip is made of)
 ;   REMOVE       an include file that deletes the same files again (Delete and RMDir lines)
 ;   ICON         the program icon (.ico)
 ;   OUTFILE      the installer to write
@@ -11,10 +13,11 @@
 Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
+; Sharp text at every display scale.
+ManifestDPIAware true
 
 !define NAME "Ostrel Macro and Text Message Utility"
 !define PROGRAM "OstrelMacroTextMessageUtility.exe"
-!define PUBLISHER "Ambrel"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\OstrelMacroTextMessageUtility"
 
 Name "${NAME} ${VERSION}"
@@ -30,15 +33,22 @@ VIAddVersionKey "CompanyName" "${PUBLISHER}"
 VIAddVersionKey "FileDescription" "${NAME} Setup"
 VIAddVersionKey "FileVersion" "${VERSION}"
 VIAddVersionKey "ProductVersion" "${VERSION}"
-VIAddVersionKey "LegalCopyright" "${PUBLISHER}"
+VIAddVersionKey "LegalCopyright" "${COPYRIGHT}"
 
 !include "MUI2.nsh"
+!include "FileFunc.nsh"
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
+; The last page offers to start the program (checked); a silent install shows no page and so
+; starts nothing.
+!define MUI_FINISHPAGE_RUN
+!define MUI_FINISHPAGE_RUN_TEXT "Start ${NAME}"
+!define MUI_FINISHPAGE_RUN_FUNCTION StartProgram
 
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "English"
@@ -50,6 +60,12 @@ FunctionEnd
 
 Function un.onInit
     SetShellVarContext current
+FunctionEnd
+
+; In its folder, beside its documents, as the Start menu entry starts it.
+Function StartProgram
+    SetOutPath "$INSTDIR"
+    Exec '"$INSTDIR\${PROGRAM}"'
 FunctionEnd
 
 Section "Install"
@@ -68,6 +84,9 @@ Section "Install"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\Uninstall.exe"'
     WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\Uninstall.exe" /S'
+    ; The size Settings shows, in KiB: what the folder holds now.
+    ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+    WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" $0
     WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
     WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
 SectionEnd

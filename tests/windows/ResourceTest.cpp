@@ -97,4 +97,27 @@ TEST(WindowsResources, VersionResourceMatchesTheProjectVersion)
     EXPECT_EQ(std::wstring(productVersion), expected);
 }
 
+// What Explorer's Details tab shows beside the version.
+TEST(WindowsResources, VersionResourceNamesThePublisherAndCopyright)
+{
+    const std::wstring path = ownPath();
+    DWORD ignored = 0;
+    std::vector<char> info(GetFileVersionInfoSizeW(path.c_str(), &ignored));
+    ASSERT_FALSE(info.empty()) << "no version resource";
+    ASSERT_TRUE(GetFileVersionInfoW(path.c_str(), 0, static_cast<DWORD>(info.size()), info.data()));
+
+    const auto text = [&info](const wchar_t *name) {
+        void *value = nullptr;
+        UINT length = 0;
+        const std::wstring query = std::wstring(L"\\StringFileInfo\\040904B0\\") + name;
+        if (!VerQueryValueW(info.data(), query.c_str(), &value, &length))
+            return std::wstring();
+        return std::wstring(static_cast<const wchar_t *>(value));
+    };
+    EXPECT_EQ(text(L"CompanyName"), L"Ambrel");
+    const std::wstring copyright = text(L"LegalCopyright");
+    EXPECT_TRUE(copyright.starts_with(L"Copyright (C) ") && copyright.ends_with(L" Ambrel"))
+        << "LegalCopyright is \"" << std::string(copyright.begin(), copyright.end()) << '"';
+}
+
 } // namespace
