@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "ModalAnswer.h"
 #include "ScopedVariable.h"
 #include "ScriptedDialogs.h"
 #include "TestFiles.h"
@@ -8,7 +9,6 @@
 #include "ui/RecordGridView.h"
 #include "ui/RecordTableModel.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -18,7 +18,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 using namespace OstrelMacroTextMessageUtility;
 
@@ -126,9 +125,7 @@ void ExitAndSaveAsTest::exitAsksOnlyWhenWorkWouldBeLost()
     QTemporaryDir dir;
     const QString earlier = dir.filePath(QStringLiteral("earlier.txt"));
     const QString opened = dir.filePath(QStringLiteral("opened.txt"));
-    QFile file(opened);
-    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("1,4,opened\r\n") > 0);
-    file.close();
+    QVERIFY(writeFile(opened, "1,4,opened\r\n"));
 
     switch (before) {
     case Before::Nothing:
@@ -206,9 +203,7 @@ void ExitAndSaveAsTest::realQuestionAnswersSaveDiscardAndEscapeAsCancel()
     };
     for (const auto &c : cases) {
         QString seen;
-        QTimer::singleShot(0, this, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            QVERIFY(box);
+        answerNextModal<QMessageBox>([&](QMessageBox *box) {
             seen = box->text();
             QVERIFY(box->button(QMessageBox::Save));
             c.answer(box);
@@ -297,13 +292,9 @@ void ExitAndSaveAsTest::realDialogsFromTheMenuKeepTheWorkingDirectory()
     QString startedIn;
     QString proposed;
     const auto answer = [&](const QString &name) {
-        QTimer::singleShot(0, this, [&, name] {
-            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            QVERIFY(dialog);
+        chooseInNextFileDialog(name, [&](QFileDialog *dialog) {
             startedIn = dialog->directory().absolutePath();
             proposed = dialog->selectedFiles().value(0);
-            dialog->selectFile(name);
-            static_cast<QDialog *>(dialog)->accept();
         });
     };
 

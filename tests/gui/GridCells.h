@@ -3,6 +3,7 @@
 #include "ui/RecordGridView.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QModelIndex>
 #include <QTableView>
@@ -17,6 +18,16 @@ inline QTableView *viewShowing(OstrelMacroTextMessageUtility::RecordGridView *gr
     if (frozen && index.column() < OstrelMacroTextMessageUtility::RecordGridView::frozenColumnCount)
         return frozen;
     return grid;
+}
+
+// The grid holding the keyboard focus, its editors and frozen columns included.
+inline OstrelMacroTextMessageUtility::RecordGridView *gridOfFocus()
+{
+    for (QWidget *widget = QApplication::focusWidget(); widget; widget = widget->parentWidget()) {
+        if (auto *grid = qobject_cast<OstrelMacroTextMessageUtility::RecordGridView *>(widget))
+            return grid;
+    }
+    return nullptr;
 }
 
 // Opens the key cell at `index` by F2 from the focused grid, as a user does, and gives what the

@@ -19,16 +19,6 @@ using namespace OstrelMacroTextMessageUtility;
 
 namespace {
 
-// The grid holding the keyboard focus, its editors and frozen columns included.
-RecordGridView *gridOfFocus()
-{
-    for (QWidget *widget = QApplication::focusWidget(); widget; widget = widget->parentWidget()) {
-        if (auto *grid = qobject_cast<RecordGridView *>(widget))
-            return grid;
-    }
-    return nullptr;
-}
-
 // The user moves the grid's current cell there, as an arrow key or a click does: it alone is
 // selected (a view's own setCurrentIndex would read the modifiers an earlier Ctrl+key left set).
 void moveTo(RecordGridView *grid, int row, Column column)

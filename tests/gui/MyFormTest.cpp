@@ -1,5 +1,6 @@
 #include "GridCells.h"
 #include "MainWindowFixture.h"
+#include "ModalAnswer.h"
 #include "ScriptedDialogs.h"
 #include "TestDocuments.h"
 #include "TestFiles.h"
@@ -30,7 +31,6 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -626,13 +626,9 @@ void MyFormTest::realFileDialogsKeepTheWorkingDirectory()
     QString seenDirectory;
     // Answers the real dialog as a user would once it is up.
     const auto answer = [&](const QString &name) {
-        QTimer::singleShot(0, this, [&, name] {
-            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            QVERIFY(dialog);
+        chooseInNextFileDialog(name, [&](QFileDialog *dialog) {
             seenFilter = dialog->selectedNameFilter();
             seenDirectory = dialog->directory().absolutePath();
-            dialog->selectFile(name);
-            static_cast<QDialog *>(dialog)->accept();
         });
     };
 

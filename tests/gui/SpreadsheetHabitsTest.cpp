@@ -1,6 +1,7 @@
 #include "GridCells.h"
 #include "MainWindowFixture.h"
 #include "ScriptedDialogs.h"
+#include "StandaloneGrid.h"
 
 #include "clipboard/CellPaste.h"
 #include "model/Document.h"
@@ -78,9 +79,7 @@ private:
     RecordGridView *makeStandaloneGrid(int width);
     QLineEdit *startTyping(RecordGridView *grid, int row, int column, const QString &text);
 
-    std::unique_ptr<Document> m_document;
-    std::unique_ptr<RecordTableModel> m_model;
-    std::unique_ptr<RecordGridView> m_grid;
+    std::unique_ptr<StandaloneGrid> m_standalone;
 };
 
 void SpreadsheetHabitsTest::init()
@@ -92,9 +91,7 @@ void SpreadsheetHabitsTest::init()
 
 void SpreadsheetHabitsTest::cleanup()
 {
-    m_grid.reset();
-    m_model.reset();
-    m_document.reset();
+    m_standalone.reset();
     closeWindow();
 }
 
@@ -106,18 +103,8 @@ QAction *SpreadsheetHabitsTest::undoAction() const
 RecordGridView *SpreadsheetHabitsTest::makeStandaloneGrid(int width)
 {
     m_form.reset();
-    m_document = std::make_unique<Document>();
-    m_model = std::make_unique<RecordTableModel>(m_document->macrosDataTable);
-    m_grid = std::make_unique<RecordGridView>();
-    m_grid->setModel(m_model.get());
-    for (int column = 0; column < 9; ++column)
-        m_grid->setColumnWidth(column, GridDesign::columns[std::size_t(column)].width);
-    m_grid->resize(width, 300);
-    m_grid->show();
-    if (!QTest::qWaitForWindowActive(m_grid.get()))
-        return nullptr;
-    m_grid->setFocus();
-    return m_grid.get();
+    m_standalone = std::make_unique<StandaloneGrid>(width);
+    return m_standalone->view();
 }
 
 QLineEdit *SpreadsheetHabitsTest::startTyping(RecordGridView *view, int row, int column,
