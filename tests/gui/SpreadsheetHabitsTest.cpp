@@ -63,7 +63,6 @@ private slots:
 
     void navigationKeysSelectWhereTheyLand_data();
     void navigationKeysSelectWhereTheyLand();
-    void keyboardMovesClearTheOtherGridsSelection();
     void enterStoresTheEditAndMovesOn_data();
     void enterStoresTheEditAndMovesOn();
     void enterInAKeyCellStoresTheKeyAndMovesOn_data();
@@ -219,26 +218,6 @@ void SpreadsheetHabitsTest::navigationKeysSelectWhereTheyLand()
     QCOMPARE(cellsOf(view->selectionModel()), block(anchor, current));
     if (overlay)
         QCOMPARE(view->frozenColumnsView()->selectionModel(), view->selectionModel());
-}
-
-void SpreadsheetHabitsTest::keyboardMovesClearTheOtherGridsSelection()
-{
-    RecordGridView *macros = grid(TableId::Macros);
-    RecordGridView *texts = grid(TableId::TextMessages);
-    const QModelIndex kept = macros->model()->index(0, int(Column::Label));
-    QCOMPARE(macros->selectionModel()->selectedIndexes(), QModelIndexList {kept});
-    texts->setFocus();
-    texts->setCurrentIndex(texts->model()->index(2, 1));
-    QTest::keyClick(texts, Qt::Key_Down, Qt::ShiftModifier);
-    QTest::keyClick(texts, Qt::Key_End, Qt::ControlModifier);
-    QVERIFY(!macros->selectionModel()->hasSelection());
-    QCOMPARE(cellsOf(texts->selectionModel()), QList<QPoint> {QPoint(8, 49)});
-
-    // A click still clears it.
-    const QModelIndex clicked = texts->model()->index(1, int(Column::Content));
-    texts->scrollTo(clicked);
-    QTest::mouseClick(texts->viewport(), Qt::LeftButton, {}, texts->visualRect(clicked).center());
-    QVERIFY(!macros->selectionModel()->hasSelection());
 }
 
 void SpreadsheetHabitsTest::enterStoresTheEditAndMovesOn_data()

@@ -372,23 +372,30 @@ void UndoRedoTest::randomChangesAreUndoneAndRedoneExactly()
 void UndoRedoTest::undoAndRedoSelectAndShowTheChangedCells_data()
 {
     QTest::addColumn<Change>("change");
+    QTest::addColumn<bool>("textsShowSomething"); // before the change, besides the macros
     QTest::addColumn<QRect>("macros"); // the selected block as x = column, y = row; null: none
     QTest::addColumn<QRect>("texts");
-    QTest::newRow("paste") << Change::Paste << QRect(1, 10, 2, 1) << QRect();
-    QTest::newRow("key") << Change::KeyChoice << QRect() << QRect(7, 4, 1, 1);
+    QTest::newRow("paste") << Change::Paste << false << QRect(1, 10, 2, 1) << QRect();
+    QTest::newRow("key") << Change::KeyChoice << false << QRect() << QRect(7, 4, 1, 1);
+    QTest::newRow("new") << Change::New << false << QRect(1, 0, 8, 50) << QRect();
     // New changes both tables; one grid holds the selection.
-    QTest::newRow("new") << Change::New << QRect(1, 0, 8, 50) << QRect();
+    QTest::newRow("new of both tables") << Change::New << true << QRect(1, 0, 8, 50) << QRect();
 }
 
 void UndoRedoTest::undoAndRedoSelectAndShowTheChangedCells()
 {
     QFETCH(Change, change);
+    QFETCH(bool, textsShowSomething);
     QFETCH(QRect, macros);
     QFETCH(QRect, texts);
     m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
     if (change == Change::New)
         showSomething();
+    if (textsShowSomething) {
+        m_form->document().textMessagesDataTable.setLabel(0, u"message");
+        model(TableId::TextMessages)->allFieldsChanged();
+    }
     make(change);
     for (const char *name : {"undoToolStripMenuItem", "redoToolStripMenuItem"}) {
         // Elsewhere, with another cell selected and the grids scrolled away.
@@ -409,6 +416,8 @@ void UndoRedoTest::undoAndRedoSelectAndShowTheChangedCells()
                 QVERIFY(block.contains(index.column(), index.row()));
             if (block.isNull())
                 continue;
+            // The keyboard follows: the user is in the grid that holds the selection.
+            QCOMPARE(gridOfFocus(), view);
             const QModelIndex first = view->model()->index(block.top(), block.left());
             QCOMPARE(view->currentIndex(), first);
             QTableView *area = viewShowing(view, first);
