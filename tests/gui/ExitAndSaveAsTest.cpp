@@ -5,10 +5,13 @@
 #include "TestFiles.h"
 
 #include "ui/DialogService.h"
+#include "ui/DocumentHistory.h"
+#include "ui/DocumentSession.h"
 #include "ui/MyForm.h"
 #include "ui/RecordGridView.h"
 #include "ui/RecordTableModel.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -18,6 +21,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUndoStack>
+
+#include <utility>
 
 using namespace OstrelMacroTextMessageUtility;
 
@@ -36,6 +42,7 @@ enum class Before {
     SaveAsThenEdit,
     Open,
     OpenThenUndo,
+    OpenNewThenUndoByKeys, // back at the file opened: nothing shown is changed
 };
 
 } // namespace
@@ -110,6 +117,8 @@ void ExitAndSaveAsTest::exitAsksOnlyWhenWorkWouldBeLost_data()
     QTest::newRow("opened") << Before::Open << false << none << QString() << false << true;
     QTest::newRow("open undone") << Before::OpenThenUndo << true << SaveAnswer::Discard << QString()
                                  << true << true;
+    QTest::newRow("opened, New undone")
+        << Before::OpenNewThenUndoByKeys << true << none << QString() << false << true;
 }
 
 void ExitAndSaveAsTest::exitAsksOnlyWhenWorkWouldBeLost()
@@ -155,6 +164,25 @@ void ExitAndSaveAsTest::exitAsksOnlyWhenWorkWouldBeLost()
         if (before == Before::OpenThenUndo)
             action("undoToolStripMenuItem")->trigger();
         break;
+    case Before::OpenNewThenUndoByKeys: {
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        grid(TableId::Macros)->setFocus();
+        const QUndoStack *steps = m_form->session().history()->stack();
+        const int start = steps->count();
+        // Each key with the number of undo steps it adds.
+        const std::pair<QKeySequence, int> keys[] = {{QKeySequence(Qt::CTRL | Qt::Key_O), 1},
+                                                     {QKeySequence(Qt::CTRL | Qt::Key_N), 1},
+                                                     {QKeySequence(Qt::CTRL | Qt::Key_Z), 0}};
+        int added = 0;
+        m_dialogs->openAnswers = {opened};
+        for (const auto &[sequence, adds] : keys) {
+            QTest::keySequence(QApplication::focusWidget(), sequence);
+            added += adds;
+            QCOMPARE(steps->count(), start + added);
+        }
+        QCOMPARE(m_form->document().macrosDataTable.record(0).content, u"opened");
+        break;
+    }
     }
     const Document document = m_form->document();
     const QString target
