@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QModelIndex>
+#include <QString>
 #include <QTableView>
 #include <QTest>
 
@@ -28,6 +29,17 @@ inline OstrelMacroTextMessageUtility::RecordGridView *gridOfFocus()
             return grid;
     }
     return nullptr;
+}
+
+// Types as a user does: the first key goes to the grid (which opens the editor), the rest to
+// whatever has the focus then.
+inline void typeInto(QWidget *grid, const QString &text)
+{
+    QWidget *target = grid;
+    for (const QChar c : text) {
+        QTest::keyClick(target, c.toLatin1());
+        target = QApplication::focusWidget();
+    }
 }
 
 // Opens the key cell at `index` by F2 from the focused grid, as a user does, and gives what the

@@ -25,17 +25,6 @@ using namespace OstrelMacroTextMessageUtility;
 
 namespace {
 
-// Types as a user does: the first key goes to the grid (which opens the editor), the rest to
-// whatever has the focus then.
-void typeInto(QWidget *grid, const QString &text)
-{
-    QWidget *target = grid;
-    for (const QChar c : text) {
-        QTest::keyClick(target, c.toLatin1());
-        target = QApplication::focusWidget();
-    }
-}
-
 QStringList visibleColumns(const QTableView *view)
 {
     QStringList shown;

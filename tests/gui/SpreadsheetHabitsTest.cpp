@@ -111,11 +111,7 @@ QLineEdit *SpreadsheetHabitsTest::startTyping(RecordGridView *view, int row, int
 {
     view->setFocus();
     view->setCurrentIndex(view->model()->index(row, column));
-    QWidget *target = view;
-    for (const QChar c : text) {
-        QTest::keyClick(target, c.toLatin1());
-        target = QApplication::focusWidget();
-    }
+    typeInto(view, text);
     return qobject_cast<QLineEdit *>(QApplication::focusWidget());
 }
 
