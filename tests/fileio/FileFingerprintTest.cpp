@@ -1,3 +1,5 @@
+#include "TestFiles.h"
+
 #include "fileio/FileFingerprint.h"
 
 #include <QFile>
@@ -14,26 +16,19 @@ using namespace OstrelMacroTextMessageUtility;
 
 namespace {
 
-bool write(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        && file.write(bytes) == bytes.size();
-}
-
 // Every kind of change another program's save makes shows in the fingerprint.
 TEST(FileFingerprint, SizeTimeAndContentEachShow)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("macros.txt"));
-    ASSERT_TRUE(write(path, "1,4,one\r\n"));
+    ASSERT_TRUE(writeFile(path, "1,4,one\r\n"));
     const std::optional<FileFingerprint> first = fingerprintOf(path);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->size, 9);
     EXPECT_EQ(fingerprintOf(path), first);
 
     const QDateTime modified = first->modified;
-    ASSERT_TRUE(write(path, "1,4,two\r\n")); // same size
+    ASSERT_TRUE(writeFile(path, "1,4,two\r\n")); // same size
     {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
@@ -68,7 +63,7 @@ TEST(FileFingerprint, SameFileThroughAnySpellingOrLink)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("macros.txt"));
-    ASSERT_TRUE(write(path, "x"));
+    ASSERT_TRUE(writeFile(path, "x"));
     EXPECT_TRUE(isSameFile(path, dir.path() + QStringLiteral("/./macros.txt")));
     EXPECT_FALSE(isSameFile(path, dir.filePath(QStringLiteral("other.txt"))));
     EXPECT_FALSE(isSameFile(path, QString()));

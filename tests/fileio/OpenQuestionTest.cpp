@@ -1,7 +1,8 @@
+#include "TestFiles.h"
+
 #include "fileio/MacroFileOpen.h"
 #include "fileio/OpenNotes.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -30,11 +31,7 @@ TEST_P(OpenQuestion, AsksOnlyWhenNothingCouldBeRead)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("<b>bold.txt"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(GetParam().bytes.data(), qint64(GetParam().bytes.size())),
-              qint64(GetParam().bytes.size()));
-    file.close();
+    ASSERT_TRUE(writeFile(path, GetParam().bytes));
     Document document;
     const OpenOutcome outcome = openMacroFileAt(path, document);
     ASSERT_TRUE(outcome.opened);

@@ -205,12 +205,7 @@ TEST_P(OpenStatus, TellsWhatOpenDidNotTakeIn)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("macros.txt"));
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(GetParam().bytes.data(), qint64(GetParam().bytes.size())),
-                  qint64(GetParam().bytes.size()));
-    }
+    ASSERT_TRUE(writeFile(path, GetParam().bytes));
     Document document;
     const OpenOutcome outcome = openMacroFileAt(path, document);
     EXPECT_EQ(openNotes(outcome), GetParam().notes);

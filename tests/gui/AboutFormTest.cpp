@@ -1,6 +1,8 @@
 #include "ui/AboutForm.h"
 #include "ui/FontScale.h"
 
+#include "OpenWindows.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
@@ -31,22 +33,13 @@ class AboutFormTest : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup();
+    // Windows opened by a test close here, so each test starts with none.
+    void cleanup() { closeOpenWindows<AboutForm>(); }
     void textIsExact();
     void layoutFollowsTheDesign();
     void editsVanishWithTheWindow();
     void doesNotKeepTheProgramRunning();
 };
-
-void AboutFormTest::cleanup()
-{
-    // Windows opened by a test close here, so each test starts with none.
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows)
-        if (qobject_cast<AboutForm *>(window))
-            window->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 void AboutFormTest::textIsExact()
 {

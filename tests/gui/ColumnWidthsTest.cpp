@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "ScopedFont.h"
 
 #include "ui/FontScale.h"
 #include "ui/GridColumnWidths.h"
@@ -43,13 +44,12 @@ void ColumnWidthsTest::columnsFitTheirCaptionsAndCheckBoxes_data()
 void ColumnWidthsTest::columnsFitTheirCaptionsAndCheckBoxes()
 {
     QFETCH(int, pointSize);
-    const QFont before = QApplication::font();
-    QFont font = before;
-    if (pointSize > 0)
-        font.setPointSize(pointSize);
-    QApplication::setFont(font);
-    openWindow();
-    QApplication::setFont(before);
+    QFont font;
+    {
+        const ScopedFont scoped(pointSize);
+        font = QApplication::font();
+        openWindow();
+    }
 
     const bool designFont = GridColumnWidths::fontScale(font) == 1.0;
     // The test font is the design's: every other window test's design numbers hold as they are.

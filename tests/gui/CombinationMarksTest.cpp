@@ -59,7 +59,6 @@ private:
     QPushButton *note(const char *name) const;
     // "macros 3 Key: sentence" for every cell with a combination mark, both grids.
     QStringList combinationMarks() const;
-    QString currentCell() const;
 };
 
 void CombinationMarksTest::init()
@@ -109,21 +108,6 @@ QStringList CombinationMarksTest::combinationMarks() const
         }
     }
     return marks;
-}
-
-QString CombinationMarksTest::currentCell() const
-{
-    for (const TableId table : {TableId::Macros, TableId::TextMessages}) {
-        if (!grid(table)->hasFocus())
-            continue;
-        const QModelIndex current = grid(table)->currentIndex();
-        return QStringLiteral("%1 %2 %3")
-            .arg(table == TableId::Macros ? QStringLiteral("macros")
-                                          : QStringLiteral("textMessages"))
-            .arg(current.row() + 1)
-            .arg(QString::fromLatin1(columnName(Column(current.column()))));
-    }
-    return QStringLiteral("no grid has the focus");
 }
 
 void CombinationMarksTest::sampleCopiedIntoTheTextMessagesMarksEveryPair()

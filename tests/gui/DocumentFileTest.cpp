@@ -19,7 +19,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QUndoStack>
 
 #include <functional>
 #include <utility>
@@ -87,9 +86,9 @@ private:
 
 } // namespace
 
-// The document's file and its steps as the window shows them: steps that change nothing shown
-// are none, the file follows New, Open, Undo and Redo, and Save As and Export as PDF start where
-// the user can write, with the document's name.
+// The document's file and its steps as the window shows them: the file follows New, Open, Undo
+// and Redo, each step is checked once, and Save As and Export as PDF start where the user can
+// write, with the document's name.
 class DocumentFileTest : public QObject, private MainWindowFixture
 {
     Q_OBJECT
@@ -98,8 +97,6 @@ private slots:
     void init();
     void cleanup();
 
-    void stepsThatChangeNothingShownLeaveExitSilent_data();
-    void stepsThatChangeNothingShownLeaveExitSilent();
     void fileNameFollowsNewOpenUndoAndRedo();
     void saveAsAndExportStartWhereTheUserCanWrite_data();
     void saveAsAndExportStartWhereTheUserCanWrite();
@@ -149,47 +146,6 @@ void DocumentFileTest::cleanup()
     closeWindow();
     m_configVariable.reset();
     m_homeVariable.reset();
-}
-
-void DocumentFileTest::stepsThatChangeNothingShownLeaveExitSilent_data()
-{
-    QTest::addColumn<QString>("steps");
-    // Each step with the number of undo steps it adds.
-    QTest::newRow("New") << QStringLiteral("new+0");
-    QTest::newRow("New twice") << QStringLiteral("new+0 new+0");
-    QTest::newRow("Delete on blank cells") << QStringLiteral("delete+0");
-    QTest::newRow("New, then Delete on blank cells") << QStringLiteral("new+0 delete+0");
-    QTest::newRow("Open, then the same file again") << QStringLiteral("open+1 open+0");
-    QTest::newRow("Open, New, Undo of New") << QStringLiteral("open+1 new+1 undo+0");
-}
-
-void DocumentFileTest::stepsThatChangeNothingShownLeaveExitSilent()
-{
-    QFETCH(QString, steps);
-    for (const QString &token : steps.split(QLatin1Char(' '))) {
-        const QString step = token.section(QLatin1Char('+'), 0, 0);
-        const int added = token.section(QLatin1Char('+'), 1).toInt();
-        const int before = m_form->session().history()->stack()->count();
-        if (step == QStringLiteral("new")) {
-            keys(Qt::Key_N, Qt::ControlModifier);
-        } else if (step == QStringLiteral("delete")) {
-            RecordGridView *view = grid(TableId::Macros);
-            selectBlock(*view, {{10, int(Column::Label)}, {12, int(Column::Content)}});
-            view->setFocus();
-            keys(Qt::Key_Delete);
-        } else if (step == QStringLiteral("open")) {
-            m_dialogs->openAnswers = {m_file};
-            keys(Qt::Key_O, Qt::ControlModifier);
-        } else {
-            keys(Qt::Key_Z, Qt::ControlModifier);
-        }
-        QCOMPARE(m_form->session().history()->stack()->count(), before + added);
-    }
-    QVERIFY(m_dialogs->errors.isEmpty());
-
-    keys(Qt::Key_F4, Qt::AltModifier);
-    QVERIFY(m_dialogs->saveChangesQuestions.isEmpty());
-    QVERIFY(!m_form->isVisible());
 }
 
 void DocumentFileTest::fileNameFollowsNewOpenUndoAndRedo()

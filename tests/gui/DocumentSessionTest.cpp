@@ -30,8 +30,9 @@ void typeLabel(DocumentSession &session, int row, const QString &text)
 
 } // namespace
 
-// The document's commands without a window: each is one undo step or none, "changed" means
-// changed as shown, the file follows the document, and the read-back check runs once per step.
+// The document's commands without a window: each is one undo step that undoes exactly, "changed"
+// means changed as shown, the file follows the document, and the read-back check runs once per
+// step. (What changes nothing shown is no step: UndoRedoTest has those cases, from the window.)
 class DocumentSessionTest : public QObject
 {
     Q_OBJECT
@@ -39,8 +40,6 @@ class DocumentSessionTest : public QObject
 private slots:
     void init();
 
-    void stepsThatChangeNothingShownAreNoSteps_data();
-    void stepsThatChangeNothingShownAreNoSteps();
     void commandsAreOneStepEachAndUndoExactly();
     void readBackCheckRunsOncePerStep_data();
     void readBackCheckRunsOncePerStep();
@@ -66,51 +65,6 @@ QString DocumentSessionTest::writeSample(const QString &name, const Document &do
     if (!writeFile(path, writeMacroFile(document)))
         return {};
     return path;
-}
-
-void DocumentSessionTest::stepsThatChangeNothingShownAreNoSteps_data()
-{
-    QTest::addColumn<Step>("setUp");
-    QTest::addColumn<Step>("step");
-    const Step nothing = [](DocumentSession &, const QString &) {
-    };
-    const Step newDocument = [](DocumentSession &session, const QString &) {
-        session.newDocument();
-    };
-    const Step open = [](DocumentSession &session, const QString &file) {
-        QVERIFY(session.open(file).opened);
-    };
-    const Step clearBlanks = [](DocumentSession &session, const QString &) {
-        session.clear(TableId::Macros, {{3, 1}, {3, 2}, {4, 7}, {4, 8}});
-    };
-    const Step emptyLabelOverUnset = [](DocumentSession &session, const QString &) {
-        session.paste(TableId::Macros, {{5, 1}}, std::u16string_view());
-    };
-    QTest::newRow("New on a fresh document") << nothing << newDocument;
-    QTest::newRow("New twice") << newDocument << newDocument;
-    QTest::newRow("Delete on blank cells") << nothing << clearBlanks;
-    QTest::newRow("Delete on blank cells after New") << newDocument << clearBlanks;
-    QTest::newRow("empty text pasted over an unset one") << nothing << emptyLabelOverUnset;
-    QTest::newRow("Open of the file just opened") << open << open;
-}
-
-void DocumentSessionTest::stepsThatChangeNothingShownAreNoSteps()
-{
-    QFETCH(Step, setUp);
-    QFETCH(Step, step);
-    const QString file = writeSample(
-        QStringLiteral("same.txt"),
-        Testing::documentWith({{TableId::Macros, 0, u"CQ", {}, 0x04, u"CQ CQ"}}, true));
-    DocumentSession session;
-    setUp(session, file);
-    const int steps = session.history()->stack()->count();
-    const bool changed = session.isChanged();
-
-    step(session, file);
-
-    QCOMPARE(session.history()->stack()->count(), steps);
-    QCOMPARE(session.isChanged(), changed);
-    QVERIFY(!session.isChanged());
 }
 
 void DocumentSessionTest::commandsAreOneStepEachAndUndoExactly()

@@ -59,6 +59,12 @@ private slots:
 
 private:
     bool drop(const QList<QUrl> &urls);
+    // Opens the sample document as contest.txt from the File menu.
+    void openSample();
+    // Exports the key card from the File menu as `name` in the test's folder and gives the card's
+    // text as pdftotext reads it (with its columns laid out, or as it runs); empty when no card
+    // was written.
+    QString exportCard(const QString &name, bool layout);
 
     QTemporaryDir m_dir;
 };
@@ -71,6 +77,26 @@ void DropAndExportTest::init()
 void DropAndExportTest::cleanup()
 {
     closeWindow();
+}
+
+void DropAndExportTest::openSample()
+{
+    const QString opened = m_dir.filePath(QStringLiteral("contest.txt"));
+    QVERIFY(writeFile(opened, writeMacroFile(sampleDocument())));
+    m_dialogs->openAnswers = QStringList {opened};
+    m_form->findChild<QAction *>(QStringLiteral("openToolStripMenuItem"))->trigger();
+}
+
+QString DropAndExportTest::exportCard(const QString &name, bool layout)
+{
+    const QString pdf = m_dir.filePath(name);
+    m_dialogs->saveAnswers = QStringList {pdf};
+    m_form->findChild<QAction *>(QStringLiteral("exportPdfToolStripMenuItem"))->trigger();
+    if (!QFile::exists(pdf))
+        return {};
+    return popplerOutput(QStringLiteral("pdftotext"),
+                         layout ? QStringList {QStringLiteral("-layout")} : QStringList(),
+                         readFile(pdf));
 }
 
 bool DropAndExportTest::drop(const QList<QUrl> &urls)
@@ -179,21 +205,13 @@ void DropAndExportTest::exportWritesTheCardOfTheOpenFile()
 {
     if (!havePoppler())
         QSKIP("pdftotext (poppler-utils) is needed to read the card back");
-    const QString opened = m_dir.filePath(QStringLiteral("contest.txt"));
-    QVERIFY(writeFile(opened, writeMacroFile(sampleDocument())));
-    m_dialogs->openAnswers = QStringList {opened};
-    m_form->findChild<QAction *>(QStringLiteral("openToolStripMenuItem"))->trigger();
-    const QString pdf = m_dir.filePath(QStringLiteral("card.pdf"));
-    m_dialogs->saveAnswers = QStringList {pdf};
-    m_form->findChild<QAction *>(QStringLiteral("exportPdfToolStripMenuItem"))->trigger();
+    openSample();
+    const QString text = exportCard(QStringLiteral("card.pdf"), true);
 
     QCOMPARE(m_dialogs->saveQuestions.size(), 1);
     QCOMPARE(m_dialogs->saveQuestions[0].caption, QStringLiteral("Export as PDF"));
     QCOMPARE(m_dialogs->saveQuestions[0].filter, QStringLiteral("PDF files (*.pdf)"));
-    QFile file(pdf);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QString text
-        = popplerOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout")}, file.readAll());
+    QVERIFY(!text.isEmpty());
     for (const QString &shown :
          {QStringLiteral("Key Card: contest.txt"), QStringLiteral("Ctrl + Alt + Keyboard F1"),
           QStringLiteral("CQ TEST"), QStringLiteral("Keyboard b and B"), QStringLiteral("QRZ?")})
@@ -206,10 +224,7 @@ void DropAndExportTest::exportedCardCarriesEveryReadBackWarning()
 {
     if (!havePoppler())
         QSKIP("pdftotext (poppler-utils) is needed to read the card back");
-    const QString opened = m_dir.filePath(QStringLiteral("contest.txt"));
-    QVERIFY(writeFile(opened, writeMacroFile(sampleDocument())));
-    m_dialogs->openAnswers = QStringList {opened};
-    m_form->findChild<QAction *>(QStringLiteral("openToolStripMenuItem"))->trigger();
+    openSample();
     // A key whose content is taken away: the next line becomes its content.
     const Document &document = m_form->document();
     auto *macros = qobject_cast<RecordTableModel *>(
@@ -224,16 +239,12 @@ void DropAndExportTest::exportedCardCarriesEveryReadBackWarning()
     const std::vector<ReadBackProblem> problems = checkReadBack(document);
     QVERIFY(!problems.empty());
 
-    const QString pdf = m_dir.filePath(QStringLiteral("card.pdf"));
-    m_dialogs->saveAnswers = QStringList {pdf};
-    m_form->findChild<QAction *>(QStringLiteral("exportPdfToolStripMenuItem"))->trigger();
-    QFile file(pdf);
-    QVERIFY(file.open(QIODevice::ReadOnly));
     // Lines wrap on the page: compare the words only.
     const auto words = [](const QString &text) {
         return text.simplified();
     };
-    const QString text = words(popplerOutput(QStringLiteral("pdftotext"), {}, file.readAll()));
+    const QString text = words(exportCard(QStringLiteral("card.pdf"), false));
+    QVERIFY(!text.isEmpty());
     for (const ReadBackProblem &problem : problems) {
         if (!(problem.table == TableId::Macros && problem.position == row))
             continue;
@@ -265,13 +276,8 @@ void DropAndExportTest::exportedCardCarriesTheCombinationSentences()
     const std::vector<CombinationProblem> problems = checkCombinations(document);
     QCOMPARE(problems.size(), std::size_t(3));
 
-    const QString pdf = m_dir.filePath(QStringLiteral("shared.pdf"));
-    m_dialogs->saveAnswers = QStringList {pdf};
-    m_form->findChild<QAction *>(QStringLiteral("exportPdfToolStripMenuItem"))->trigger();
-    QFile file(pdf);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QString text
-        = popplerOutput(QStringLiteral("pdftotext"), {}, file.readAll()).simplified();
+    const QString text = exportCard(QStringLiteral("shared.pdf"), false).simplified();
+    QVERIFY(!text.isEmpty());
     for (const CombinationProblem &problem : problems) {
         const QString sentence = QString::fromStdU16String(problem.sentence).simplified();
         QVERIFY2(text.contains(QStringLiteral("Warning: ") + sentence),

@@ -1,9 +1,12 @@
 #include "MainWindowFixture.h"
+#include "ModalAnswer.h"
 #include "ScopedVariable.h"
 #include "ScriptedDialogs.h"
 #include "TestFiles.h"
 
 #include "ui/DialogService.h"
+#include "ui/DocumentHistory.h"
+#include "ui/DocumentSession.h"
 #include "ui/MyForm.h"
 #include "ui/RecordGridView.h"
 #include "ui/RecordTableModel.h"
@@ -18,7 +21,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
+#include <QUndoStack>
+
+#include <utility>
 
 using namespace OstrelMacroTextMessageUtility;
 
@@ -37,6 +42,7 @@ enum class Before {
     SaveAsThenEdit,
     Open,
     OpenThenUndo,
+    OpenNewThenUndoByKeys, // back at the file opened: nothing shown is changed
 };
 
 } // namespace
@@ -111,6 +117,8 @@ void ExitAndSaveAsTest::exitAsksOnlyWhenWorkWouldBeLost_data()
     QTest::newRow("opened") << Before::Open << false << none << QString() << false << true;
     QTest::newRow("open undone") << Before::OpenThenUndo << true << SaveAnswer::Discard << QString()
                                  << true << true;
+    QTest::newRow("opened, New undone")
+        << Before::OpenNewThenUndoByKeys << true << none << QString() << false << true;
 }
 
 void ExitAndSaveAsTest::exitAsksOnlyWhenWorkWouldBeLost()
@@ -126,9 +134,7 @@ void ExitAndSaveAsTest::exitAsksOnlyWhenWorkWouldBeLost()
     QTemporaryDir dir;
     const QString earlier = dir.filePath(QStringLiteral("earlier.txt"));
     const QString opened = dir.filePath(QStringLiteral("opened.txt"));
-    QFile file(opened);
-    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("1,4,opened\r\n") > 0);
-    file.close();
+    QVERIFY(writeFile(opened, "1,4,opened\r\n"));
 
     switch (before) {
     case Before::Nothing:
@@ -158,6 +164,25 @@ void ExitAndSaveAsTest::exitAsksOnlyWhenWorkWouldBeLost()
         if (before == Before::OpenThenUndo)
             action("undoToolStripMenuItem")->trigger();
         break;
+    case Before::OpenNewThenUndoByKeys: {
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        grid(TableId::Macros)->setFocus();
+        const QUndoStack *steps = m_form->session().history()->stack();
+        const int start = steps->count();
+        // Each key with the number of undo steps it adds.
+        const std::pair<QKeySequence, int> keys[] = {{QKeySequence(Qt::CTRL | Qt::Key_O), 1},
+                                                     {QKeySequence(Qt::CTRL | Qt::Key_N), 1},
+                                                     {QKeySequence(Qt::CTRL | Qt::Key_Z), 0}};
+        int added = 0;
+        m_dialogs->openAnswers = {opened};
+        for (const auto &[sequence, adds] : keys) {
+            QTest::keySequence(QApplication::focusWidget(), sequence);
+            added += adds;
+            QCOMPARE(steps->count(), start + added);
+        }
+        QCOMPARE(m_form->document().macrosDataTable.record(0).content, u"opened");
+        break;
+    }
     }
     const Document document = m_form->document();
     const QString target
@@ -206,9 +231,7 @@ void ExitAndSaveAsTest::realQuestionAnswersSaveDiscardAndEscapeAsCancel()
     };
     for (const auto &c : cases) {
         QString seen;
-        QTimer::singleShot(0, this, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            QVERIFY(box);
+        answerNextModal<QMessageBox>([&](QMessageBox *box) {
             seen = box->text();
             QVERIFY(box->button(QMessageBox::Save));
             c.answer(box);
@@ -297,13 +320,9 @@ void ExitAndSaveAsTest::realDialogsFromTheMenuKeepTheWorkingDirectory()
     QString startedIn;
     QString proposed;
     const auto answer = [&](const QString &name) {
-        QTimer::singleShot(0, this, [&, name] {
-            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            QVERIFY(dialog);
+        chooseInNextFileDialog(name, [&](QFileDialog *dialog) {
             startedIn = dialog->directory().absolutePath();
             proposed = dialog->selectedFiles().value(0);
-            dialog->selectFile(name);
-            static_cast<QDialog *>(dialog)->accept();
         });
     };
 

@@ -197,11 +197,8 @@ void FileEdgesTest::saveAsLeavesWhatIsNotARegularFile()
 void FileEdgesTest::openSaysWhereItStopped()
 {
     const QString path = m_dir->filePath(QStringLiteral("accent.txt"));
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("# <LABEL> One\r\n1,4,first\r\n# <LABEL> Caf\xC3\xA9\r\n2,4,second\r\n");
-    }
+    QVERIFY(
+        writeFile(path, "# <LABEL> One\r\n1,4,first\r\n# <LABEL> Caf\xC3\xA9\r\n2,4,second\r\n"));
     m_dialogs->openAnswers = {path};
     action("openToolStripMenuItem")->trigger();
 

@@ -3,8 +3,10 @@
 #include "ui/RecordGridView.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QModelIndex>
+#include <QString>
 #include <QTableView>
 #include <QTest>
 
@@ -17,6 +19,27 @@ inline QTableView *viewShowing(OstrelMacroTextMessageUtility::RecordGridView *gr
     if (frozen && index.column() < OstrelMacroTextMessageUtility::RecordGridView::frozenColumnCount)
         return frozen;
     return grid;
+}
+
+// The grid holding the keyboard focus, its editors and frozen columns included.
+inline OstrelMacroTextMessageUtility::RecordGridView *gridOfFocus()
+{
+    for (QWidget *widget = QApplication::focusWidget(); widget; widget = widget->parentWidget()) {
+        if (auto *grid = qobject_cast<OstrelMacroTextMessageUtility::RecordGridView *>(widget))
+            return grid;
+    }
+    return nullptr;
+}
+
+// Types as a user does: the first key goes to the grid (which opens the editor), the rest to
+// whatever has the focus then.
+inline void typeInto(QWidget *grid, const QString &text)
+{
+    QWidget *target = grid;
+    for (const QChar c : text) {
+        QTest::keyClick(target, c.toLatin1());
+        target = QApplication::focusWidget();
+    }
 }
 
 // Opens the key cell at `index` by F2 from the focused grid, as a user does, and gives what the

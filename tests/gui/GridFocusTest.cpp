@@ -19,16 +19,6 @@ using namespace OstrelMacroTextMessageUtility;
 
 namespace {
 
-// The grid holding the keyboard focus, its editors and frozen columns included.
-RecordGridView *gridOfFocus()
-{
-    for (QWidget *widget = QApplication::focusWidget(); widget; widget = widget->parentWidget()) {
-        if (auto *grid = qobject_cast<RecordGridView *>(widget))
-            return grid;
-    }
-    return nullptr;
-}
-
 // The user moves the grid's current cell there, as an arrow key or a click does: it alone is
 // selected (a view's own setCurrentIndex would read the modifiers an earlier Ctrl+key left set).
 void moveTo(RecordGridView *grid, int row, Column column)
@@ -51,7 +41,6 @@ private slots:
     void pasteLandsInTheGridTheFocusMovedTo_data();
     void pasteLandsInTheGridTheFocusMovedTo();
     void copyTakesTheGridTheFocusMovedTo();
-    void undoLeavesOneGridSelected();
     void pasteSelectsTheBlockItWroteAndCountsTheChangedCells();
     void focusedCellIsTheSelectedCell_data();
     void focusedCellIsTheSelectedCell();
@@ -74,6 +63,9 @@ enum class Landing {
     Open,
     NewFromTheTextMessages,
     FocusBackWithNothingSelected,
+    Click, // on the cell expected, with a block selected in the other grid
+    CtrlTabWithACellSelectedInEach,
+    KeysThenClickInTheTextMessages,
 };
 Q_DECLARE_METATYPE(Landing)
 
@@ -189,21 +181,6 @@ void GridFocusTest::copyTakesTheGridTheFocusMovedTo()
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("message"));
 }
 
-void GridFocusTest::undoLeavesOneGridSelected()
-{
-    // New changes both tables; its Undo selects the changed cells in one grid only.
-    m_form->document().macrosDataTable.setLabel(0, u"macro");
-    m_form->document().textMessagesDataTable.setLabel(0, u"message");
-    model(TableId::Macros)->allFieldsChanged();
-    model(TableId::TextMessages)->allFieldsChanged();
-    action("newToolStripMenuItem")->trigger();
-    action("undoToolStripMenuItem")->trigger();
-    const bool macrosSelected = grid(TableId::Macros)->selectionModel()->hasSelection();
-    const bool textsSelected = grid(TableId::TextMessages)->selectionModel()->hasSelection();
-    QVERIFY(macrosSelected != textsSelected);
-    QCOMPARE(gridOfFocus(), grid(macrosSelected ? TableId::Macros : TableId::TextMessages));
-}
-
 void GridFocusTest::pasteSelectsTheBlockItWroteAndCountsTheChangedCells()
 {
     RecordGridView *macros = grid(TableId::Macros);
@@ -252,6 +229,18 @@ void GridFocusTest::focusedCellIsTheSelectedCell_data()
         << Landing::NewFromTheTextMessages << TableId::Macros << 0 << Column::Label;
     QTest::newRow("focus back with nothing selected")
         << Landing::FocusBackWithNothingSelected << TableId::TextMessages << 4 << Column::Key;
+    QTest::newRow("click in text messages content")
+        << Landing::Click << TableId::TextMessages << 5 << Column::Content;
+    QTest::newRow("click in text messages frozen label")
+        << Landing::Click << TableId::TextMessages << 5 << Column::Label;
+    QTest::newRow("click in macros content")
+        << Landing::Click << TableId::Macros << 5 << Column::Content;
+    QTest::newRow("click in macros frozen number")
+        << Landing::Click << TableId::Macros << 5 << Column::Number;
+    QTest::newRow("Ctrl+Tab with a cell selected in each grid")
+        << Landing::CtrlTabWithACellSelectedInEach << TableId::TextMessages << 0 << Column::Label;
+    QTest::newRow("Shift+Down and Ctrl+End in the text messages, then a click there")
+        << Landing::KeysThenClickInTheTextMessages << TableId::TextMessages << 1 << Column::Content;
 }
 
 void GridFocusTest::focusedCellIsTheSelectedCell()
@@ -319,6 +308,45 @@ void GridFocusTest::focusedCellIsTheSelectedCell()
         m_form->menuBar()->setFocus();
         texts->setFocus(Qt::OtherFocusReason);
         break;
+    case Landing::Click: {
+        // A block selected in the other grid, as a drag leaves it.
+        RecordGridView *other
+            = grid(table == TableId::Macros ? TableId::TextMessages : TableId::Macros);
+        other->selectionModel()->select(
+            QItemSelection(other->model()->index(1, 1), other->model()->index(3, 4)),
+            QItemSelectionModel::ClearAndSelect);
+        QCOMPARE(other->selectionModel()->selectedIndexes().size(), 12);
+        const QModelIndex target = grid(table)->model()->index(row, int(column));
+        QTableView *area = viewShowing(grid(table), target);
+        QTest::mouseClick(area->viewport(), Qt::LeftButton, {}, area->visualRect(target).center());
+        break;
+    }
+    case Landing::CtrlTabWithACellSelectedInEach:
+        macros->selectionModel()->select(macros->model()->index(0, 8),
+                                         QItemSelectionModel::ClearAndSelect);
+        texts->selectionModel()->select(texts->model()->index(0, 8),
+                                        QItemSelectionModel::ClearAndSelect);
+        macros->setFocus();
+        QTest::keyClick(macros, Qt::Key_Tab, Qt::ControlModifier);
+        break;
+    case Landing::KeysThenClickInTheTextMessages: {
+        // Macro 1's Label is selected at start. Keys that move and extend the selection in the
+        // text messages take it away; a click there keeps it away.
+        QCOMPARE(macros->selectionModel()->selectedIndexes(),
+                 QModelIndexList {macros->model()->index(0, int(Column::Label))});
+        texts->setFocus();
+        texts->setCurrentIndex(texts->model()->index(2, 1));
+        QTest::keyClick(texts, Qt::Key_Down, Qt::ShiftModifier);
+        QTest::keyClick(texts, Qt::Key_End, Qt::ControlModifier);
+        QVERIFY(!macros->selectionModel()->hasSelection());
+        QCOMPARE(texts->selectionModel()->selectedIndexes(),
+                 QModelIndexList {texts->model()->index(49, int(Column::Content))});
+        const QModelIndex clicked = texts->model()->index(1, int(Column::Content));
+        texts->scrollTo(clicked);
+        QTest::mouseClick(texts->viewport(), Qt::LeftButton, {},
+                          texts->visualRect(clicked).center());
+        break;
+    }
     }
 
     RecordGridView *here = grid(table);

@@ -1,6 +1,10 @@
 #include "ui/HelpWindow.h"
 #include "model/KeyTable.h"
 
+#include "Contrast.h"
+#include "ScopedPalette.h"
+#include "TestFiles.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -14,7 +18,7 @@
 #include <QTreeView>
 
 #include <algorithm>
-#include <cmath>
+#include <optional>
 
 using namespace OstrelMacroTextMessageUtility;
 
@@ -43,20 +47,6 @@ const QStringList kTopics {
     QStringLiteral("Copy and paste with spreadsheets"),
     QStringLiteral("Keyboard shortcuts"),
 };
-
-// The contrast ratio of two colours, as accessibility guidelines measure it.
-qreal contrast(const QColor &a, const QColor &b)
-{
-    const auto luminance = [](const QColor &colour) {
-        const auto channel = [](qreal v) {
-            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF())
-            + 0.0722 * channel(colour.blueF());
-    };
-    const qreal la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // Every piece of text on the shown page, links included, with its colour and the colour under
 // it: its own background, its paragraph's, its table cell's, else the page's base.
@@ -288,27 +278,24 @@ void HelpWindowTest::everyPageReadsInThePalette()
     QFETCH(QColor, text);
     QFETCH(QColor, alternate);
     QFETCH(bool, changedWhileOpen);
-    QPalette palette = QApplication::palette();
-    palette.setColor(QPalette::Base, base);
-    palette.setColor(QPalette::Text, text);
-    palette.setColor(QPalette::AlternateBase, alternate);
-    // Windows gives every palette, a dark contrast theme's too, a pure blue for links.
-    palette.setColor(QPalette::Link, QColor(Qt::blue));
-    const QPalette before = QApplication::palette();
-    struct Restore
-    {
-        QPalette palette;
-        ~Restore() { QApplication::setPalette(palette); }
-    } restore {before};
+    std::optional<ScopedPalette> palette;
+    const auto setPalette = [&] {
+        // Windows gives every palette, a dark contrast theme's too, a pure blue for links.
+        palette.emplace(std::initializer_list<std::pair<QPalette::ColorRole, QColor>> {
+            {QPalette::Base, base},
+            {QPalette::Text, text},
+            {QPalette::AlternateBase, alternate},
+            {QPalette::Link, QColor(Qt::blue)}});
+    };
 
     if (!changedWhileOpen)
-        QApplication::setPalette(palette);
+        setPalette();
     QMainWindow main;
     HelpWindow *help = HelpWindow::showFor(&main);
     QVERIFY(QTest::qWaitForWindowExposed(help));
     help->showPage(QUrl(QStringLiteral("keys.html")));
     if (changedWhileOpen)
-        QApplication::setPalette(palette);
+        setPalette();
     QTRY_COMPARE(pageOf(help)->palette().color(QPalette::Base), base);
 
     // keys.html first: with the palette changed while it is shown, it is not opened again.
@@ -321,7 +308,7 @@ void HelpWindowTest::everyPageReadsInThePalette()
         const QList<ShownText> shown = shownText(pageOf(help));
         QVERIFY(!shown.isEmpty());
         for (const ShownText &piece : shown) {
-            QVERIFY2(contrast(piece.colour, piece.background) >= 4.5,
+            QVERIFY2(contrastRatio(piece.colour, piece.background) >= 4.5,
                      qPrintable(QStringLiteral("%1: \"%2\" %3 on %4")
                                     .arg(page, piece.text.left(40), piece.colour.name(),
                                          piece.background.name())));
@@ -371,10 +358,10 @@ void HelpWindowTest::problemsShowOneSentence()
         QVERIFY(copyManual(folder));
     const QString contents = QDir(folder).filePath(HelpWindow::contentsPageName());
     if (setUp == u"junk" || setUp == u"empty") {
-        QFile file(contents);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(setUp == u"junk" ? QByteArray(4096, '\x5a')
-                                    : QByteArray("<html><body><p>Nothing yet.</p></body></html>"));
+        QVERIFY(writeFile(contents,
+                          setUp == u"junk"
+                              ? QByteArray(4096, '\x5a')
+                              : QByteArray("<html><body><p>Nothing yet.</p></body></html>")));
     } else if (setUp == u"page gone") {
         QVERIFY(QFile::remove(QDir(folder).filePath(QStringLiteral("editing.html"))));
     }

@@ -45,16 +45,6 @@ enum class Step {
     ScrollAway, // the window's own scroll bars to their far ends, as with the mouse
 };
 
-// The grid holding the keyboard focus, its editors and frozen columns included.
-RecordGridView *gridOfFocus()
-{
-    for (QWidget *widget = QApplication::focusWidget(); widget; widget = widget->parentWidget()) {
-        if (auto *grid = qobject_cast<RecordGridView *>(widget))
-            return grid;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Step)

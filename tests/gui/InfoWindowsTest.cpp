@@ -1,5 +1,7 @@
 // What the About and Release Notes windows share: each use opens a window of its own, a Close
 // button closes only that window, focus starts on Close and Escape does nothing.
+#include "OpenWindows.h"
+
 #include "ui/AboutForm.h"
 #include "ui/FontScale.h"
 #include "ui/ReleaseNotesForm.h"
@@ -46,7 +48,8 @@ class InfoWindowsTest : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup();
+    // Windows opened by a test close here, so each test starts with none.
+    void cleanup() { closeOpenWindows<AboutForm, ReleaseNotesForm>(); }
     void closeButtonFollowsTheDesign_data() { windowKinds(); }
     void closeButtonFollowsTheDesign();
     void hasNoTitleBarIcon_data() { windowKinds(); }
@@ -70,16 +73,6 @@ void InfoWindowsTest::windowKinds()
     QTest::addColumn<QRect>("closeGeometry");
     QTest::newRow("About") << Kind::About << QRect(420, 283, 112, 37);
     QTest::newRow("Release Notes") << Kind::ReleaseNotes << QRect(701, 590, 112, 37);
-}
-
-void InfoWindowsTest::cleanup()
-{
-    // Windows opened by a test close here, so each test starts with none.
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows)
-        if (qobject_cast<AboutForm *>(window) || qobject_cast<ReleaseNotesForm *>(window))
-            window->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void InfoWindowsTest::closeButtonFollowsTheDesign()

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QPointer>
+#include <QString>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -28,4 +32,20 @@ template<typename T> void answerNextModal(std::function<void(T *)> answer)
         }
     });
     timer->start(10);
+}
+
+// Answers the next file dialog as a user does once it is up: `look` sees the dialog as it opened,
+// then the name is typed into its file name box (where the dialog's own selectFile() would not
+// reach while the box has the focus) and the dialog is accepted.
+inline void chooseInNextFileDialog(const QString &name,
+                                   std::function<void(QFileDialog *)> look = {})
+{
+    answerNextModal<QFileDialog>([name, look](QFileDialog *dialog) {
+        if (look)
+            look(dialog);
+        auto *nameBox = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(nameBox);
+        nameBox->setText(name);
+        static_cast<QDialog *>(dialog)->accept(); // public as a QDialog
+    });
 }

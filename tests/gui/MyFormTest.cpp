@@ -1,5 +1,5 @@
-#include "GridCells.h"
 #include "MainWindowFixture.h"
+#include "ModalAnswer.h"
 #include "ScriptedDialogs.h"
 #include "TestDocuments.h"
 #include "TestFiles.h"
@@ -30,7 +30,6 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -85,9 +84,6 @@ private slots:
     void openShowsWhatTheReaderMakesOfAnyFile();
     void openOfAFileThatCannotBeOpenedTellsAndChangesNothing();
     void openTellsHowManyContentsWereCut();
-    void clickInOneGridClearsTheOthersSelection_data();
-    void clickInOneGridClearsTheOthersSelection();
-    void keyboardMovesClearTheOtherGridsSelection();
     void focusStartsInMacrosAndTextMessagesFollow();
     void exitClosesTheWindow();
     void realFileDialogsKeepTheWorkingDirectory();
@@ -536,54 +532,6 @@ void MyFormTest::openTellsHowManyContentsWereCut()
     QCOMPARE(m_form->document().textMessagesDataTable.record(9).content, std::u16string(93, u'z'));
 }
 
-void MyFormTest::clickInOneGridClearsTheOthersSelection_data()
-{
-    QTest::addColumn<bool>("clickTextMessages"); // otherwise click the macros grid
-    QTest::addColumn<int>("column");
-    QTest::newRow("text messages content") << true << int(Column::Content);
-    QTest::newRow("text messages frozen label") << true << int(Column::Label);
-    QTest::newRow("macros content") << false << int(Column::Content);
-    QTest::newRow("macros frozen number") << false << int(Column::Number);
-}
-
-void MyFormTest::clickInOneGridClearsTheOthersSelection()
-{
-    QFETCH(bool, clickTextMessages);
-    QFETCH(int, column);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    RecordGridView *clicked = grid(clickTextMessages ? TableId::TextMessages : TableId::Macros);
-    RecordGridView *other = grid(clickTextMessages ? TableId::Macros : TableId::TextMessages);
-    other->selectionModel()->select(
-        QItemSelection(other->model()->index(1, 1), other->model()->index(3, 4)),
-        QItemSelectionModel::ClearAndSelect);
-    QCOMPARE(other->selectionModel()->selectedIndexes().size(), 12);
-
-    const QModelIndex target = clicked->model()->index(5, column);
-    QTableView *area = viewShowing(clicked, target);
-    QTest::mouseClick(area->viewport(), Qt::LeftButton, {}, area->visualRect(target).center());
-
-    QVERIFY(other->selectionModel()->selectedIndexes().isEmpty());
-    QCOMPARE(clicked->selectionModel()->selectedIndexes(), QModelIndexList {target});
-}
-
-void MyFormTest::keyboardMovesClearTheOtherGridsSelection()
-{
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
-    RecordGridView *macros = grid(TableId::Macros);
-    RecordGridView *texts = grid(TableId::TextMessages);
-    macros->selectionModel()->select(macros->model()->index(0, 8),
-                                     QItemSelectionModel::ClearAndSelect);
-    texts->selectionModel()->select(texts->model()->index(0, 8),
-                                    QItemSelectionModel::ClearAndSelect);
-    macros->setFocus();
-    QTest::keyClick(macros, Qt::Key_Tab, Qt::ControlModifier);
-    QCOMPARE(QApplication::focusWidget(), texts);
-    QVERIFY(!macros->selectionModel()->hasSelection());
-    QCOMPARE(texts->selectionModel()->selectedIndexes().size(), 1);
-}
-
 void MyFormTest::focusStartsInMacrosAndTextMessagesFollow()
 {
     m_form->show();
@@ -626,13 +574,9 @@ void MyFormTest::realFileDialogsKeepTheWorkingDirectory()
     QString seenDirectory;
     // Answers the real dialog as a user would once it is up.
     const auto answer = [&](const QString &name) {
-        QTimer::singleShot(0, this, [&, name] {
-            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            QVERIFY(dialog);
+        chooseInNextFileDialog(name, [&](QFileDialog *dialog) {
             seenFilter = dialog->selectedNameFilter();
             seenDirectory = dialog->directory().absolutePath();
-            dialog->selectFile(name);
-            static_cast<QDialog *>(dialog)->accept();
         });
     };
 

@@ -132,8 +132,6 @@ private:
     QPushButton *note() const;
     void apply(const QList<Edit> &edits);
     QStringList markedEntries() const;
-    // "macros 2 Label": the grid, entry and column of the current cell of the focused grid.
-    QString currentCell() const;
 };
 
 void ReadBackMarksTest::init()
@@ -177,21 +175,6 @@ QStringList ReadBackMarksTest::markedEntries() const
         }
     }
     return entries;
-}
-
-QString ReadBackMarksTest::currentCell() const
-{
-    for (const TableId table : {TableId::Macros, TableId::TextMessages}) {
-        if (!grid(table)->hasFocus())
-            continue;
-        const QModelIndex current = grid(table)->currentIndex();
-        return QStringLiteral("%1 %2 %3")
-            .arg(table == TableId::Macros ? QStringLiteral("macros")
-                                          : QStringLiteral("textMessages"))
-            .arg(current.row() + 1)
-            .arg(QString::fromLatin1(columnName(Column(current.column()))));
-    }
-    return QStringLiteral("no grid has the focus");
 }
 
 void ReadBackMarksTest::shippedSampleReadsBackClean()

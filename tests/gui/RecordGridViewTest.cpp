@@ -2,6 +2,7 @@
 #include "MainWindowFixture.h"
 #include "ReadBackShown.h"
 #include "ScriptedDialogs.h"
+#include "StandaloneGrid.h"
 
 #include "model/Document.h"
 #include "model/KeyTable.h"
@@ -23,17 +24,6 @@
 using namespace OstrelMacroTextMessageUtility;
 
 namespace {
-
-// Types as a user does: the first key goes to the grid (which opens the editor), the rest to
-// whatever has the focus then.
-void typeInto(QWidget *grid, const QString &text)
-{
-    QWidget *target = grid;
-    for (const QChar c : text) {
-        QTest::keyClick(target, c.toLatin1());
-        target = QApplication::focusWidget();
-    }
-}
 
 QStringList visibleColumns(const QTableView *view)
 {
@@ -83,9 +73,7 @@ private:
     RecordGridView *macrosGrid() const;
     RecordGridView *makeNarrowGrid();
 
-    std::unique_ptr<Document> m_document;
-    std::unique_ptr<RecordTableModel> m_model;
-    std::unique_ptr<RecordGridView> m_grid;
+    std::unique_ptr<StandaloneGrid> m_narrow;
 };
 
 void RecordGridViewTest::init()
@@ -97,9 +85,7 @@ void RecordGridViewTest::init()
 
 void RecordGridViewTest::cleanup()
 {
-    m_grid.reset();
-    m_model.reset();
-    m_document.reset();
+    m_narrow.reset();
     closeWindow();
 }
 
@@ -112,18 +98,8 @@ RecordGridView *RecordGridViewTest::macrosGrid() const
 RecordGridView *RecordGridViewTest::makeNarrowGrid()
 {
     m_form.reset();
-    m_document = std::make_unique<Document>();
-    m_model = std::make_unique<RecordTableModel>(m_document->macrosDataTable);
-    m_grid = std::make_unique<RecordGridView>();
-    m_grid->setModel(m_model.get());
-    for (int column = 0; column < 9; ++column)
-        m_grid->setColumnWidth(column, GridDesign::columns[std::size_t(column)].width);
-    m_grid->resize(700, 300);
-    m_grid->show();
-    if (!QTest::qWaitForWindowActive(m_grid.get()))
-        return nullptr;
-    m_grid->setFocus();
-    return m_grid.get();
+    m_narrow = std::make_unique<StandaloneGrid>(700);
+    return m_narrow->view();
 }
 
 void RecordGridViewTest::typingStopsAtTheLimit_data()
@@ -530,11 +506,12 @@ void RecordGridViewTest::aFrozenEditOpenWhenTheGridScrollsSidewaysGoesOn()
     QVERIFY(editor->isVisible());
     QVERIFY(frozen->viewport()->rect().contains(editor->geometry().center()));
     QCOMPARE(editor->text(), QStringLiteral("AB"));
-    QCOMPARE(m_document->macrosDataTable.record(5).label, std::nullopt); // nothing stored yet
+    QCOMPARE(m_narrow->document().macrosDataTable.record(5).label,
+             std::nullopt); // nothing stored yet
 
     QTest::keyClicks(editor, QStringLiteral("C"));
     QTest::keyClick(editor, Qt::Key_Return);
-    QTRY_COMPARE(m_document->macrosDataTable.record(5).label, u"ABC");
+    QTRY_COMPARE(m_narrow->document().macrosDataTable.record(5).label, u"ABC");
     QCOMPARE(QApplication::focusWidget(), grid);
 }
 

@@ -1,4 +1,6 @@
 #include "Contrast.h"
+#include "OpenWindows.h"
+#include "ScopedPalette.h"
 #include "TestFiles.h"
 
 #include "ui/FontScale.h"
@@ -16,6 +18,7 @@
 #include <QTextDocument>
 
 #include <memory>
+#include <optional>
 
 using namespace OstrelMacroTextMessageUtility;
 
@@ -67,7 +70,7 @@ class ReleaseNotesFormTest : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup();
+    void cleanup() { closeOpenWindows<ReleaseNotesForm>(); }
     void layoutFollowsTheDesign();
     void loadsTheShippedFileWhenShown();
     void loadsOnlyWhenFirstShown();
@@ -77,15 +80,6 @@ private slots:
     void textReadsWellOnLightAndDarkPalettes_data();
     void textReadsWellOnLightAndDarkPalettes();
 };
-
-void ReleaseNotesFormTest::cleanup()
-{
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows)
-        if (qobject_cast<ReleaseNotesForm *>(window))
-            window->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 void ReleaseNotesFormTest::layoutFollowsTheDesign()
 {
@@ -213,15 +207,14 @@ void ReleaseNotesFormTest::textReadsWellOnLightAndDarkPalettes_data()
 void ReleaseNotesFormTest::textReadsWellOnLightAndDarkPalettes()
 {
     QFETCH(QPalette, palette);
-    const QPalette before = QApplication::palette();
-    QApplication::setPalette(palette);
+    std::optional<ScopedPalette> scoped(std::in_place, palette);
     ReleaseNotesForm notes;
     notes.show();
     QVERIFY(QTest::qWaitForWindowExposed(&notes));
     QTextBrowser *view = viewOf(&notes);
     const QColor background = view->palette().color(QPalette::Base);
     const QColor text = view->palette().color(QPalette::Text);
-    QApplication::setPalette(before);
+    scoped.reset();
     QVERIFY(!view->document()->isEmpty());
     QVERIFY2(contrastRatio(background, text) >= 4.5,
              qPrintable(text.name() + QStringLiteral(" on ") + background.name()));

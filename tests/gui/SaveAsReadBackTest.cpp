@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 #include "ModalAnswer.h"
 #include "ScriptedDialogs.h"
+#include "TestFiles.h"
 
 #include "macrofile/CombinationCheck.h"
 #include "macrofile/MacroFileWriter.h"
@@ -21,12 +22,6 @@
 using namespace OstrelMacroTextMessageUtility;
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 enum class Answer { SaveAnyway, Cancel };
 
@@ -105,7 +100,7 @@ void SaveAsReadBackTest::saveAsWithProblemsAsksAndDoesWhatTheAnswerSays()
         QVERIFY(question.text.contains(QString::fromStdU16String(problem.sentence)));
     if (answer == Answer::SaveAnyway) {
         QCOMPARE(m_dialogs->saveQuestions.size(), 1);
-        QCOMPARE(readAll(path), QByteArray::fromStdString(writeMacroFile(m_form->document())));
+        QCOMPARE(readFile(path), QByteArray::fromStdString(writeMacroFile(m_form->document())));
         return;
     }
     // Nothing asked for, nothing written, and the first entry at fault is the current cell.
@@ -141,7 +136,7 @@ void SaveAsReadBackTest::saveAsWithoutProblemsAsksNothing()
     m_dialogs->saveAnswers = {path};
     action("saveToolStripMenuItem")->trigger();
     QVERIFY(m_dialogs->saveAnywayQuestions.isEmpty());
-    QCOMPARE(readAll(path), QByteArray::fromStdString(writeMacroFile(m_form->document())));
+    QCOMPARE(readFile(path), QByteArray::fromStdString(writeMacroFile(m_form->document())));
     QCOMPARE(m_form->statusBar()->currentMessage(), QStringLiteral("Saved clean.txt."));
 }
 
@@ -181,7 +176,7 @@ void SaveAsReadBackTest::sharedCombinationsAloneAskNothing()
     m_dialogs->saveAnswers = {path};
     action("saveToolStripMenuItem")->trigger();
     QVERIFY(m_dialogs->saveAnywayQuestions.isEmpty());
-    QCOMPARE(readAll(path), QByteArray::fromStdString(writeMacroFile(m_form->document())));
+    QCOMPARE(readFile(path), QByteArray::fromStdString(writeMacroFile(m_form->document())));
 }
 
 void SaveAsReadBackTest::exitWhoseSaveIsCancelledStaysOpen()

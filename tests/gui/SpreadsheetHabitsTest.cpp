@@ -1,6 +1,7 @@
 #include "GridCells.h"
 #include "MainWindowFixture.h"
 #include "ScriptedDialogs.h"
+#include "StandaloneGrid.h"
 
 #include "clipboard/CellPaste.h"
 #include "model/Document.h"
@@ -62,7 +63,6 @@ private slots:
 
     void navigationKeysSelectWhereTheyLand_data();
     void navigationKeysSelectWhereTheyLand();
-    void keyboardMovesClearTheOtherGridsSelection();
     void enterStoresTheEditAndMovesOn_data();
     void enterStoresTheEditAndMovesOn();
     void enterInAKeyCellStoresTheKeyAndMovesOn_data();
@@ -78,9 +78,7 @@ private:
     RecordGridView *makeStandaloneGrid(int width);
     QLineEdit *startTyping(RecordGridView *grid, int row, int column, const QString &text);
 
-    std::unique_ptr<Document> m_document;
-    std::unique_ptr<RecordTableModel> m_model;
-    std::unique_ptr<RecordGridView> m_grid;
+    std::unique_ptr<StandaloneGrid> m_standalone;
 };
 
 void SpreadsheetHabitsTest::init()
@@ -92,9 +90,7 @@ void SpreadsheetHabitsTest::init()
 
 void SpreadsheetHabitsTest::cleanup()
 {
-    m_grid.reset();
-    m_model.reset();
-    m_document.reset();
+    m_standalone.reset();
     closeWindow();
 }
 
@@ -106,18 +102,8 @@ QAction *SpreadsheetHabitsTest::undoAction() const
 RecordGridView *SpreadsheetHabitsTest::makeStandaloneGrid(int width)
 {
     m_form.reset();
-    m_document = std::make_unique<Document>();
-    m_model = std::make_unique<RecordTableModel>(m_document->macrosDataTable);
-    m_grid = std::make_unique<RecordGridView>();
-    m_grid->setModel(m_model.get());
-    for (int column = 0; column < 9; ++column)
-        m_grid->setColumnWidth(column, GridDesign::columns[std::size_t(column)].width);
-    m_grid->resize(width, 300);
-    m_grid->show();
-    if (!QTest::qWaitForWindowActive(m_grid.get()))
-        return nullptr;
-    m_grid->setFocus();
-    return m_grid.get();
+    m_standalone = std::make_unique<StandaloneGrid>(width);
+    return m_standalone->view();
 }
 
 QLineEdit *SpreadsheetHabitsTest::startTyping(RecordGridView *view, int row, int column,
@@ -125,11 +111,7 @@ QLineEdit *SpreadsheetHabitsTest::startTyping(RecordGridView *view, int row, int
 {
     view->setFocus();
     view->setCurrentIndex(view->model()->index(row, column));
-    QWidget *target = view;
-    for (const QChar c : text) {
-        QTest::keyClick(target, c.toLatin1());
-        target = QApplication::focusWidget();
-    }
+    typeInto(view, text);
     return qobject_cast<QLineEdit *>(QApplication::focusWidget());
 }
 
@@ -232,26 +214,6 @@ void SpreadsheetHabitsTest::navigationKeysSelectWhereTheyLand()
     QCOMPARE(cellsOf(view->selectionModel()), block(anchor, current));
     if (overlay)
         QCOMPARE(view->frozenColumnsView()->selectionModel(), view->selectionModel());
-}
-
-void SpreadsheetHabitsTest::keyboardMovesClearTheOtherGridsSelection()
-{
-    RecordGridView *macros = grid(TableId::Macros);
-    RecordGridView *texts = grid(TableId::TextMessages);
-    const QModelIndex kept = macros->model()->index(0, int(Column::Label));
-    QCOMPARE(macros->selectionModel()->selectedIndexes(), QModelIndexList {kept});
-    texts->setFocus();
-    texts->setCurrentIndex(texts->model()->index(2, 1));
-    QTest::keyClick(texts, Qt::Key_Down, Qt::ShiftModifier);
-    QTest::keyClick(texts, Qt::Key_End, Qt::ControlModifier);
-    QVERIFY(!macros->selectionModel()->hasSelection());
-    QCOMPARE(cellsOf(texts->selectionModel()), QList<QPoint> {QPoint(8, 49)});
-
-    // A click still clears it.
-    const QModelIndex clicked = texts->model()->index(1, int(Column::Content));
-    texts->scrollTo(clicked);
-    QTest::mouseClick(texts->viewport(), Qt::LeftButton, {}, texts->visualRect(clicked).center());
-    QVERIFY(!macros->selectionModel()->hasSelection());
 }
 
 void SpreadsheetHabitsTest::enterStoresTheEditAndMovesOn_data()

@@ -2,10 +2,13 @@
 #include "MainWindowFixture.h"
 #include "ReadBackShown.h"
 #include "ScriptedDialogs.h"
+#include "TestDocuments.h"
 #include "TestFiles.h"
 
 #include "macrofile/MacroFileWriter.h"
 #include "model/KeyTable.h"
+#include "ui/DocumentHistory.h"
+#include "ui/DocumentSession.h"
 #include "ui/MyForm.h"
 #include "ui/RecordGridView.h"
 #include "ui/RecordTableModel.h"
@@ -16,8 +19,10 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUndoStack>
 
 #include <random>
 
@@ -27,6 +32,28 @@ namespace {
 
 // The changes a user can make, for the tables of cases below.
 enum class Change { LabelEdit, NumLockTick, TextNumLockTick, KeyChoice, Paste, New, Open };
+
+// Where a case starts: the window as it opens, after New, after Open of a file, after an edit,
+// or after an edit and then its value cleared again (the document then shows what it did at
+// start).
+enum class Start { Fresh, AfterNew, Opened, Edited, EditedThenCleared };
+
+// What a user does that changes nothing shown.
+enum class NoChange {
+    RefusedEdit,
+    EditorClosedWithoutTyping,
+    SameKeyAgain,
+    PasteOfWhatIsThere,
+    PasteOfRefusedPieces,
+    PasteOfEmptyText,
+    DeleteOnBlankBlock,
+    DeleteOnBlankCells,
+    OpenOfMissingFile,
+    OpenOfFolder,
+    OpenOfTheSameFile,
+    CopyAndSaveAs,
+    New,
+};
 
 } // namespace
 
@@ -187,69 +214,162 @@ void UndoRedoTest::editMenuNamesTheStepsAndDisablesWhatCannotBeDone()
 
 void UndoRedoTest::whatChangesNothingAddsNoStep_data()
 {
-    QTest::addColumn<int>("kind");
-    QTest::newRow("refused edit") << 0;
-    QTest::newRow("editor closed without typing") << 1;
-    QTest::newRow("same key again") << 2;
-    QTest::newRow("paste that changes nothing") << 3;
-    QTest::newRow("paste with every piece refused") << 4;
-    QTest::newRow("open of a missing file") << 5;
-    QTest::newRow("open of a folder") << 6;
-    QTest::newRow("copy and save as") << 7;
-    QTest::newRow("new of a cleared document") << 8;
+    QTest::addColumn<Start>("start");
+    QTest::addColumn<NoChange>("step");
+    QTest::addColumn<bool>("changed"); // the document differs from the one at start
+    QTest::addColumn<bool>("tells"); // an error message says why nothing happened
+    QTest::addColumn<bool>("saves"); // so the document is no longer changed afterwards
+
+    QTest::newRow("refused edit") << Start::Edited << NoChange::RefusedEdit << true << false
+                                  << false;
+    QTest::newRow("editor closed without typing")
+        << Start::Edited << NoChange::EditorClosedWithoutTyping << true << false << false;
+    QTest::newRow("same key again")
+        << Start::Edited << NoChange::SameKeyAgain << true << false << false;
+    QTest::newRow("paste that changes nothing")
+        << Start::Edited << NoChange::PasteOfWhatIsThere << true << false << false;
+    QTest::newRow("paste with every piece refused")
+        << Start::Edited << NoChange::PasteOfRefusedPieces << true << false << false;
+    QTest::newRow("empty text pasted over an unset one")
+        << Start::Fresh << NoChange::PasteOfEmptyText << false << false << false;
+    QTest::newRow("Delete on blank cells")
+        << Start::Fresh << NoChange::DeleteOnBlankBlock << false << false << false;
+    QTest::newRow("Delete on blank cells after New")
+        << Start::AfterNew << NoChange::DeleteOnBlankCells << false << false << false;
+    QTest::newRow("open of a missing file")
+        << Start::Edited << NoChange::OpenOfMissingFile << true << true << false;
+    QTest::newRow("open of a folder")
+        << Start::Edited << NoChange::OpenOfFolder << true << true << false;
+    QTest::newRow("Open of the file just opened")
+        << Start::Opened << NoChange::OpenOfTheSameFile << false << false << false;
+    QTest::newRow("copy and save as")
+        << Start::Edited << NoChange::CopyAndSaveAs << true << false << true;
+    QTest::newRow("New on a fresh document")
+        << Start::Fresh << NoChange::New << false << false << false;
+    QTest::newRow("New twice") << Start::AfterNew << NoChange::New << false << false << false;
+    QTest::newRow("new of a cleared document")
+        << Start::EditedThenCleared << NoChange::New << false << false << false;
 }
 
 void UndoRedoTest::whatChangesNothingAddsNoStep()
 {
-    QFETCH(int, kind);
+    QFETCH(Start, start);
+    QFETCH(NoChange, step);
+    QFETCH(bool, changed);
+    QFETCH(bool, tells);
+    QFETCH(bool, saves);
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    RecordGridView *view = grid(TableId::Macros);
+    view->setFocus();
     RecordTableModel *macros = model(TableId::Macros);
-    action("newToolStripMenuItem")->trigger();
-    QVERIFY(macros->setData(macros->index(0, int(Column::Key)), 4));
-    const QString last = QStringLiteral("Undo Edit of Macro 1 Key");
-    QCOMPARE(action("undoToolStripMenuItem")->text().remove(u'&'), last);
-    const Document before = m_form->document();
+    const QString file = m_dir.filePath(QStringLiteral("same.txt"));
+    QVERIFY(writeFile(file,
+                      writeMacroFile(Testing::documentWith(
+                          {{TableId::Macros, 0, u"CQ", {}, 0x04, u"CQ CQ"}}, true))));
+    const auto keys = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    };
+    const auto deleteIn = [&](const QList<QItemSelectionRange> &blocks) {
+        view->clearSelection();
+        for (const QItemSelectionRange &block : blocks)
+            view->selectionModel()->select(QItemSelection(block.topLeft(), block.bottomRight()),
+                                           QItemSelectionModel::Select);
+        view->setFocus();
+        keys(Qt::Key_Delete);
+    };
 
-    switch (kind) {
-    case 0:
+    switch (start) {
+    case Start::Fresh:
+        break;
+    case Start::AfterNew:
+        keys(Qt::Key_N, Qt::ControlModifier);
+        break;
+    case Start::Opened:
+        m_dialogs->openAnswers = {file};
+        keys(Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(m_form->document().macrosDataTable.record(0).label, u"CQ");
+        break;
+    case Start::Edited:
+    case Start::EditedThenCleared:
+        action("newToolStripMenuItem")->trigger();
+        QVERIFY(macros->setData(macros->index(0, int(Column::Key)), 4));
+        QCOMPARE(action("undoToolStripMenuItem")->text().remove(u'&'),
+                 QStringLiteral("Undo Edit of Macro 1 Key"));
+        if (start == Start::EditedThenCleared)
+            QVERIFY(macros->setData(macros->index(0, int(Column::Key)), QVariant()));
+        break;
+    }
+    const Document before = m_form->document();
+    const int steps = m_form->session().history()->stack()->count();
+    const QString last = action("undoToolStripMenuItem")->text().remove(u'&');
+    QCOMPARE(m_form->session().isChanged(), changed);
+
+    switch (step) {
+    case NoChange::RefusedEdit:
         QVERIFY(
             !macros->setData(macros->index(1, int(Column::Label)), QStringLiteral("ten chars!")));
         break;
-    case 1:
+    case NoChange::EditorClosedWithoutTyping:
         QVERIFY(macros->setData(macros->index(1, int(Column::Label)), QString()));
         break;
-    case 2:
+    case NoChange::SameKeyAgain:
         QVERIFY(macros->setData(macros->index(0, int(Column::Key)), 4));
         break;
-    case 3:
+    case NoChange::PasteOfWhatIsThere:
         pasteAt(TableId::Macros, 0, int(Column::Key), QStringLiteral("Keyboard a and A"));
         break;
-    case 4:
+    case NoChange::PasteOfRefusedPieces:
         pasteAt(TableId::Macros, 0, int(Column::Ctrl), QStringLiteral("maybe\tno such key"));
         break;
-    case 5:
+    case NoChange::PasteOfEmptyText:
+        pasteAt(TableId::Macros, 5, int(Column::Label), QString());
+        // The clipboard holds a text, the empty one.
+        QCOMPARE(m_form->statusBar()->currentMessage(), QStringLiteral("Paste changed no cell."));
+        break;
+    case NoChange::DeleteOnBlankBlock:
+        deleteIn({QItemSelectionRange(macros->index(10, int(Column::Label)),
+                                      macros->index(12, int(Column::Content)))});
+        break;
+    case NoChange::DeleteOnBlankCells:
+        deleteIn({QItemSelectionRange(macros->index(3, 1), macros->index(3, 2)),
+                  QItemSelectionRange(macros->index(4, 7), macros->index(4, 8))});
+        break;
+    case NoChange::OpenOfMissingFile:
         m_dialogs->openAnswers = {m_dir.filePath(QStringLiteral("missing.txt"))};
         action("openToolStripMenuItem")->trigger();
         break;
-    case 6:
+    case NoChange::OpenOfFolder:
         m_dialogs->openAnswers = {m_dir.path()};
         action("openToolStripMenuItem")->trigger();
         break;
-    case 7:
+    case NoChange::OpenOfTheSameFile:
+        m_dialogs->openAnswers = {file};
+        keys(Qt::Key_O, Qt::ControlModifier);
+        break;
+    case NoChange::CopyAndSaveAs:
         grid(TableId::Macros)->selectAll();
         action("copyToolStripMenuItem")->trigger();
         m_dialogs->saveAnswers = {m_dir.filePath(QStringLiteral("saved.txt"))};
         action("saveToolStripMenuItem")->trigger();
         QVERIFY(QFile::exists(m_dir.filePath(QStringLiteral("saved.txt"))));
         break;
-    case 8:
-        QVERIFY(macros->setData(macros->index(0, int(Column::Key)), QVariant()));
-        action("newToolStripMenuItem")->trigger();
-        QCOMPARE(action("undoToolStripMenuItem")->text().remove(u'&'), last);
-        return;
+    case NoChange::New:
+        keys(Qt::Key_N, Qt::ControlModifier);
+        break;
     }
+
     QVERIFY(m_form->document() == before);
+    QCOMPARE(m_form->session().history()->stack()->count(), steps);
     QCOMPARE(action("undoToolStripMenuItem")->text().remove(u'&'), last);
     QVERIFY(!action("redoToolStripMenuItem")->isEnabled());
+    const bool changedNow = changed && !saves;
+    QCOMPARE(m_form->session().isChanged(), changedNow);
+    QCOMPARE(m_dialogs->errors.size(), tells ? 1 : 0);
+    // Exit asks to save only a changed document; its question is cancelled here.
+    keys(Qt::Key_F4, Qt::AltModifier);
+    QCOMPARE(m_dialogs->saveChangesQuestions.size(), changedNow ? 1 : 0);
+    QCOMPARE(m_form->isVisible(), changedNow);
 }
 
 void UndoRedoTest::randomChangesAreUndoneAndRedoneExactly_data()
@@ -372,23 +492,30 @@ void UndoRedoTest::randomChangesAreUndoneAndRedoneExactly()
 void UndoRedoTest::undoAndRedoSelectAndShowTheChangedCells_data()
 {
     QTest::addColumn<Change>("change");
+    QTest::addColumn<bool>("textsShowSomething"); // before the change, besides the macros
     QTest::addColumn<QRect>("macros"); // the selected block as x = column, y = row; null: none
     QTest::addColumn<QRect>("texts");
-    QTest::newRow("paste") << Change::Paste << QRect(1, 10, 2, 1) << QRect();
-    QTest::newRow("key") << Change::KeyChoice << QRect() << QRect(7, 4, 1, 1);
+    QTest::newRow("paste") << Change::Paste << false << QRect(1, 10, 2, 1) << QRect();
+    QTest::newRow("key") << Change::KeyChoice << false << QRect() << QRect(7, 4, 1, 1);
+    QTest::newRow("new") << Change::New << false << QRect(1, 0, 8, 50) << QRect();
     // New changes both tables; one grid holds the selection.
-    QTest::newRow("new") << Change::New << QRect(1, 0, 8, 50) << QRect();
+    QTest::newRow("new of both tables") << Change::New << true << QRect(1, 0, 8, 50) << QRect();
 }
 
 void UndoRedoTest::undoAndRedoSelectAndShowTheChangedCells()
 {
     QFETCH(Change, change);
+    QFETCH(bool, textsShowSomething);
     QFETCH(QRect, macros);
     QFETCH(QRect, texts);
     m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
     if (change == Change::New)
         showSomething();
+    if (textsShowSomething) {
+        m_form->document().textMessagesDataTable.setLabel(0, u"message");
+        model(TableId::TextMessages)->allFieldsChanged();
+    }
     make(change);
     for (const char *name : {"undoToolStripMenuItem", "redoToolStripMenuItem"}) {
         // Elsewhere, with another cell selected and the grids scrolled away.
@@ -409,6 +536,8 @@ void UndoRedoTest::undoAndRedoSelectAndShowTheChangedCells()
                 QVERIFY(block.contains(index.column(), index.row()));
             if (block.isNull())
                 continue;
+            // The keyboard follows: the user is in the grid that holds the selection.
+            QCOMPARE(gridOfFocus(), view);
             const QModelIndex first = view->model()->index(block.top(), block.left());
             QCOMPARE(view->currentIndex(), first);
             QTableView *area = viewShowing(view, first);

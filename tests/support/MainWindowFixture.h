@@ -4,6 +4,7 @@
 // real modal dialog, with its grids and menu commands found by their design names.
 #include "ScriptedDialogs.h"
 
+#include "model/Record.h"
 #include "ui/MyForm.h"
 #include "ui/RecordGridView.h"
 #include "ui/RecordTableModel.h"
@@ -42,6 +43,23 @@ protected:
     {
         return qobject_cast<OstrelMacroTextMessageUtility::RecordTableModel *>(
             grid(table)->model());
+    }
+
+    // "macros 2 Label": the grid, entry and column of the current cell of the focused grid.
+    QString currentCell() const
+    {
+        using namespace OstrelMacroTextMessageUtility;
+        for (const TableId table : {TableId::Macros, TableId::TextMessages}) {
+            if (!grid(table)->hasFocus())
+                continue;
+            const QModelIndex current = grid(table)->currentIndex();
+            return QStringLiteral("%1 %2 %3")
+                .arg(table == TableId::Macros ? QStringLiteral("macros")
+                                              : QStringLiteral("textMessages"))
+                .arg(current.row() + 1)
+                .arg(QString::fromLatin1(columnName(Column(current.column()))));
+        }
+        return QStringLiteral("no grid has the focus");
     }
 
     // A menu command by its object name, such as "openToolStripMenuItem".

@@ -7,11 +7,15 @@
 #include <initializer_list>
 #include <utility>
 
-// The application's palette with some colours changed, for as long as this lives: the earlier
-// palette comes back afterwards, also when a test stops halfway.
+// The application's palette with some colours changed, or another palette, for as long as this
+// lives: the earlier palette comes back afterwards, also when a test stops halfway.
 class ScopedPalette
 {
 public:
+    explicit ScopedPalette(const QPalette &palette) : m_before(QApplication::palette())
+    {
+        QApplication::setPalette(palette);
+    }
     explicit ScopedPalette(std::initializer_list<std::pair<QPalette::ColorRole, QColor>> colours)
         : m_before(QApplication::palette())
     {

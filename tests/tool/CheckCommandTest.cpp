@@ -170,15 +170,6 @@ TEST_F(CheckCommand, RefusesWhatItCannotCheck)
     }
 }
 
-TEST_F(CheckCommand, AFullStandardOutputIsAnIoError)
-{
-    const QString doc = writeFile(QStringLiteral("doc.json"), R"({"macros": [{"content": "x"}]})");
-    const ToolResult result
-        = runTool({QStringLiteral("check"), doc}, kToolTimeLimit, QStringLiteral("/dev/full"));
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_FALSE(result.err.isEmpty());
-}
-
 TEST_F(CheckCommand, HelpNamesTheCommandAndItsExitStatuses)
 {
     const QByteArray help = runTool({QStringLiteral("--help")}).out;

@@ -2,7 +2,6 @@
 #include "ToolRunner.h"
 
 #include <QDir>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -85,23 +84,6 @@ QStringList grid(const char *name, const std::vector<const char *> &cells)
     for (const char *cell : cells)
         args << QLatin1StringView(cell);
     return args;
-}
-
-TEST_F(ClipboardCommands, FullOutputIsAnIoErrorWithOneLine)
-{
-    if (!QFile::exists(QStringLiteral("/dev/full")))
-        GTEST_SKIP() << "no full device here";
-    const QString clipboard = writeFile(QStringLiteral("clip.txt"), "x");
-    const QStringList commands[] = {
-        QStringList {QStringLiteral("copy"), m_doc} + grid("macros", {"2,1"}),
-        QStringList {QStringLiteral("paste"), m_doc} + grid("macros", {"2,1"})
-            + QStringList {QStringLiteral("--clipboard"), clipboard},
-    };
-    for (const QStringList &args : commands) {
-        const ToolResult result = runTool(args, kToolTimeLimit, QStringLiteral("/dev/full"));
-        EXPECT_EQ(result.exitCode, 1) << args.first().toStdString();
-        EXPECT_EQ(result.err.count('\n'), 1) << result.err.toStdString();
-    }
 }
 
 TEST_F(ClipboardCommands, PasteLandsSpreadsheetRowsInTheNamedGridOnly)

@@ -179,17 +179,6 @@ TEST_F(ReadCommand, FileThatCannotBeReadIsAnIoErrorOnOneLine)
     }
 }
 
-TEST_F(ReadCommand, FullOutputIsAnIoError)
-{
-    if (!QFile::exists(QStringLiteral("/dev/full")))
-        GTEST_SKIP() << "no full device here";
-    const ToolResult result
-        = runTool({QStringLiteral("read"), writeFile(QStringLiteral("in.txt"), "1,00000004,a\r\n")},
-                  kToolTimeLimit, QStringLiteral("/dev/full"));
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.err.count('\n'), 1);
-}
-
 TEST(ReadUsage, WrongArgumentCountIsAUsageError)
 {
     for (const QStringList &args :

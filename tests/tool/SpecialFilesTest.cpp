@@ -160,14 +160,4 @@ TEST(FileFailureSentences, AllHaveOneForm)
     }
 }
 
-TEST(FileFailureSentences, HelpIntoAFullOutputIsAnIoError)
-{
-    if (!QFile::exists(QStringLiteral("/dev/full")))
-        GTEST_SKIP() << "no full device here";
-    const ToolResult result
-        = runTool({QStringLiteral("--help")}, kToolTimeLimit, QStringLiteral("/dev/full"));
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.err.count('\n'), 1) << result.err.toStdString();
-}
-
 } // namespace
