@@ -3,7 +3,7 @@
 #include "CellLineEdit.h"
 #include "FrozenColumnsOverlay.h"
 #include "RecordGridView.h"
-#include "RecordTableModel.h"
+#include "document/RecordTableModel.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "GridSelection.h"
 
-#include "DocumentStep.h"
-#include "RecordTableModel.h"
+#include "document/DocumentStep.h"
+#include "document/RecordTableModel.h"
 
 #include <QAbstractItemView>
 

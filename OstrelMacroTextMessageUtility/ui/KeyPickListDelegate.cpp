@@ -1,8 +1,8 @@
 #include "KeyPickListDelegate.h"
 
 #include "KeyPickList.h"
-#include "KeysTableModel.h"
-#include "RecordTableModel.h"
+#include "document/KeysTableModel.h"
+#include "document/RecordTableModel.h"
 #include "model/KeyTable.h"
 
 #include <QAbstractItemModel>

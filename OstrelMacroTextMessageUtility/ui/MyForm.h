@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReadBackMarks.h"
+#include "document/ReadBackMarks.h"
 
 #include "clipboard/CellSelection.h"
 #include "model/Document.h"

@@ -2,7 +2,7 @@
 // Open fills the shown grids. Runs on the offscreen platform unless another one is chosen.
 #include "ScriptedDialogs.h"
 #include "TestDocuments.h"
-#include "ui/DocumentSession.h"
+#include "document/DocumentSession.h"
 #include "ui/GridDesign.h"
 #include "ui/MyForm.h"
 

@@ -1,11 +1,11 @@
 #include "TestDocuments.h"
 #include "TestFiles.h"
 
+#include "document/DocumentHistory.h"
+#include "document/DocumentSession.h"
+#include "document/RecordTableModel.h"
 #include "macrofile/ReadBackCheck.h"
 #include "model/KeyCombination.h"
-#include "ui/DocumentHistory.h"
-#include "ui/DocumentSession.h"
-#include "ui/RecordTableModel.h"
 
 #include <QDir>
 #include <QSignalSpy>

@@ -3,10 +3,10 @@
 #include "ScriptedDialogs.h"
 #include "TestFiles.h"
 
+#include "document/RecordTableModel.h"
 #include "ui/DialogService.h"
 #include "ui/MyForm.h"
 #include "ui/RecordGridView.h"
-#include "ui/RecordTableModel.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,6 +4,7 @@
 #include "TestDocuments.h"
 #include "TestFiles.h"
 
+#include "document/RecordTableModel.h"
 #include "fileio/MacroFileOpen.h"
 #include "macrofile/MacroFileReader.h"
 #include "macrofile/MacroFileWriter.h"
@@ -13,7 +14,6 @@
 #include "ui/GridDesign.h"
 #include "ui/MyForm.h"
 #include "ui/RecordGridView.h"
-#include "ui/RecordTableModel.h"
 
 #include <QApplication>
 #include <QClipboard>

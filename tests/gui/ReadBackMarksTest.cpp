@@ -5,12 +5,12 @@
 #include "ScopedPalette.h"
 #include "ScriptedDialogs.h"
 
+#include "document/ReadBackMarks.h"
+#include "document/RecordTableModel.h"
 #include "fileio/MacroFileOpen.h"
 #include "macrofile/CombinationCheck.h"
 #include "ui/MyForm.h"
-#include "ui/ReadBackMarks.h"
 #include "ui/RecordGridView.h"
-#include "ui/RecordTableModel.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,12 +3,12 @@
 #include "ReadBackShown.h"
 #include "ScriptedDialogs.h"
 
+#include "document/RecordTableModel.h"
 #include "model/Document.h"
 #include "model/KeyTable.h"
 #include "ui/GridDesign.h"
 #include "ui/MyForm.h"
 #include "ui/RecordGridView.h"
-#include "ui/RecordTableModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>

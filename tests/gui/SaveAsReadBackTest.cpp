@@ -2,13 +2,13 @@
 #include "ModalAnswer.h"
 #include "ScriptedDialogs.h"
 
+#include "document/RecordTableModel.h"
 #include "macrofile/CombinationCheck.h"
 #include "macrofile/MacroFileWriter.h"
 #include "macrofile/ReadBackCheck.h"
 #include "ui/DialogService.h"
 #include "ui/MyForm.h"
 #include "ui/RecordGridView.h"
-#include "ui/RecordTableModel.h"
 
 #include <QAction>
 #include <QFile>

@@ -2,10 +2,10 @@
 #include "ModalAnswer.h"
 #include "ScriptedDialogs.h"
 
+#include "document/RecordTableModel.h"
 #include "ui/KeyCaptureDialog.h"
 #include "ui/MyForm.h"
 #include "ui/RecordGridView.h"
-#include "ui/RecordTableModel.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>

@@ -3,11 +3,11 @@
 #include "ScriptedDialogs.h"
 
 #include "clipboard/CellPaste.h"
+#include "document/RecordTableModel.h"
 #include "model/Document.h"
 #include "ui/GridDesign.h"
 #include "ui/MyForm.h"
 #include "ui/RecordGridView.h"
-#include "ui/RecordTableModel.h"
 
 #include <QAbstractItemView>
 #include <QAction>

@@ -4,11 +4,11 @@
 #include "ScriptedDialogs.h"
 #include "TestFiles.h"
 
+#include "document/RecordTableModel.h"
 #include "macrofile/MacroFileWriter.h"
 #include "model/KeyTable.h"
 #include "ui/MyForm.h"
 #include "ui/RecordGridView.h"
-#include "ui/RecordTableModel.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -2,6 +2,7 @@
 #include "ModalAnswer.h"
 #include "ScopedFont.h"
 
+#include "document/RecordTableModel.h"
 #include "richtext/RtfFile.h"
 #include "ui/AboutForm.h"
 #include "ui/FontScale.h"
@@ -10,7 +11,6 @@
 #include "ui/KeyCaptureDialog.h"
 #include "ui/MyForm.h"
 #include "ui/RecordGridView.h"
-#include "ui/RecordTableModel.h"
 #include "ui/ReleaseNotesForm.h"
 
 #include <QAbstractButton>

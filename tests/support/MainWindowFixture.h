@@ -4,9 +4,9 @@
 // real modal dialog, with its grids and menu commands found by their design names.
 #include "ScriptedDialogs.h"
 
+#include "document/RecordTableModel.h"
 #include "ui/MyForm.h"
 #include "ui/RecordGridView.h"
-#include "ui/RecordTableModel.h"
 
 #include <QAction>
 #include <QString>

@@ -2,13 +2,13 @@
 
 #include "CellSpeech.h"
 #include "FieldBlockCommand.h"
-#include "GridDesign.h"
 
 #include "model/KeyTable.h"
 
 #include <QBrush>
 #include <QGuiApplication>
 #include <QPalette>
+#include <QSize>
 #include <QUndoStack>
 
 #include <algorithm>
@@ -133,11 +133,12 @@ QVariant RecordTableModel::data(const QModelIndex &index, int role) const
 
 QVariant RecordTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    // Row titles are blank and their size is fixed: saying so spares the row header measuring
-    // every blank title whenever it lays itself out.
+    // Row titles are blank: they need no room of their own (the grids fix their rows' and row
+    // header's sizes), and saying so spares the row header measuring every blank title whenever
+    // it lays itself out.
     if (orientation == Qt::Vertical && role == Qt::SizeHintRole && section >= 0
         && section < kRecordCount)
-        return QSize(GridDesign::rowHeaderWidth, GridDesign::rowHeight);
+        return QSize(0, 0);
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0
         || section >= kColumnCount)
         return {};
