@@ -34,11 +34,22 @@ DocumentHistory::DocumentHistory(QObject *parent) : QObject(parent), m_stack(new
     m_redo->setEnabled(false);
     connect(m_undo, &QAction::triggered, this, &DocumentHistory::undo);
     connect(m_redo, &QAction::triggered, this, &DocumentHistory::redo);
+    connect(m_stack, &QUndoStack::indexChanged, this, &DocumentHistory::moved);
 }
 
 void DocumentHistory::push(std::unique_ptr<DocumentStep> step)
 {
     m_stack->push(step.release());
+}
+
+int DocumentHistory::count() const
+{
+    return m_stack->count();
+}
+
+int DocumentHistory::index() const
+{
+    return m_stack->index();
 }
 
 bool DocumentHistory::isSaved() const

@@ -27,7 +27,9 @@ public:
 
     // Does the step and keeps it for Undo; a step that changes nothing is not kept.
     void push(std::unique_ptr<DocumentStep> step);
-    QUndoStack *stack() const { return m_stack; }
+    // How many steps are kept, and how many of them are done (the others Redo can do again).
+    int count() const;
+    int index() const;
 
     // The document is as it was last started, opened or saved.
     bool isSaved() const;
@@ -41,6 +43,8 @@ public:
     bool redo();
 
 signals:
+    // A step was done, undone or redone.
+    void moved();
     // Undo or Redo is about to run: whatever is still being typed becomes a step of its own first.
     void aboutToRevisit();
     // Undo or Redo has just undone or redone this step.

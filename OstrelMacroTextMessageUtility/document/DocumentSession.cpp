@@ -1,9 +1,10 @@
 #include "DocumentSession.h"
 
 #include "DocumentHistory.h"
+#include "DocumentStep.h"
 #include "FieldBlockCommand.h"
-#include "RecordTableModel.h"
 #include "ReplaceDocumentCommand.h"
+#include "ShownDocument.h"
 
 #include "clipboard/CellClear.h"
 #include "fileio/AtomicSave.h"
@@ -12,70 +13,96 @@
 #include "model/KeyCombination.h"
 
 #include <QFileInfo>
-#include <QUndoStack>
 
 #include <memory>
 
 namespace OstrelMacroTextMessageUtility {
 
 DocumentSession::DocumentSession(QObject *parent)
-    : QObject(parent), m_macros(new RecordTableModel(m_document.macrosDataTable, this)),
-      m_textMessages(new RecordTableModel(m_document.textMessagesDataTable, this)),
-      m_history(new DocumentHistory(this))
+    : QObject(parent), m_shown(new ShownDocument(this)), m_history(new DocumentHistory(this)),
+      m_saved(m_shown->document())
 {
-    m_document.InitializeMacrosDataTable();
-    m_document.InitializeTextMessagesDataTable();
-    m_saved = m_document;
-    m_macros->setObjectName(QStringLiteral("macrosDataTable"));
-    m_textMessages->setObjectName(QStringLiteral("textMessagesDataTable"));
-    m_macros->setUndoStack(m_history->stack());
-    m_textMessages->setUndoStack(m_history->stack());
+    connect(m_shown, &ShownDocument::fieldsChanged, this, &DocumentSession::fieldsChanged);
+    connect(m_shown, &ShownDocument::replaced, this, &DocumentSession::documentReplaced);
     // Every step done, undone or redone, whichever command made it, is checked once.
-    connect(m_history->stack(), &QUndoStack::indexChanged, this, &DocumentSession::checkReadBack);
+    connect(m_history, &DocumentHistory::moved, this, [this] {
+        checkReadBack();
+        emit edited();
+    });
+    connect(m_history, &DocumentHistory::aboutToRevisit, this, &DocumentSession::aboutToRevisit);
+    connect(m_history, &DocumentHistory::stepRevisited, this,
+            [this](const DocumentStep &step) { emit stepRevisited(step.changedAreas()); });
     checkReadBack();
 }
 
 DocumentSession::~DocumentSession() = default;
 
-RecordTableModel *DocumentSession::model(TableId table) const
+Document &DocumentSession::document()
 {
-    return table == TableId::Macros ? m_macros : m_textMessages;
+    return m_shown->document();
+}
+
+const Document &DocumentSession::document() const
+{
+    return m_shown->document();
+}
+
+QAction *DocumentSession::undoAction() const
+{
+    return m_history->undoAction();
+}
+
+QAction *DocumentSession::redoAction() const
+{
+    return m_history->redoAction();
+}
+
+QString DocumentSession::filePath() const
+{
+    return m_shown->filePath();
 }
 
 QString DocumentSession::fileName() const
 {
-    return m_filePath.isEmpty() ? QString() : QFileInfo(m_filePath).fileName();
+    return filePath().isEmpty() ? QString() : QFileInfo(filePath()).fileName();
 }
 
 QString DocumentSession::saveAsStart() const
 {
-    return m_saveAsStart.path(m_filePath);
+    return m_saveAsStart.path(filePath());
 }
 
 QString DocumentSession::exportStart() const
 {
-    return m_saveAsStart.pdfPath(m_filePath);
+    return m_saveAsStart.pdfPath(filePath());
 }
 
 bool DocumentSession::isChanged() const
 {
-    return !m_history->isSaved() && !sameAsShown(m_document, m_saved);
+    return !m_history->isSaved() && !sameAsShown(document(), m_saved);
+}
+
+SetStatus DocumentSession::setField(TableId table, Cell cell, FieldValue value)
+{
+    const SetStatus status = document().table(table).checkField(cell.row, cell.column, value);
+    if (status == SetStatus::Stored)
+        m_history->push(FieldBlockCommand::fieldEdit(*m_shown, table, cell, std::move(value)));
+    return status;
 }
 
 void DocumentSession::newDocument()
 {
-    Document cleared = m_document;
+    Document cleared = document();
     cleared.ClearDataTables();
-    m_history->push(std::make_unique<ReplaceDocumentCommand>(*m_macros, *m_textMessages, m_filePath,
-                                                             std::move(cleared), QString(),
-                                                             QStringLiteral("New")));
+    m_history->push(std::make_unique<ReplaceDocumentCommand>(*m_shown, std::move(cleared),
+                                                             QString(), QStringLiteral("New")));
 }
 
 OpenOutcome DocumentSession::open(const QString &path, const OpenAnyway &openAnyway)
 {
     // Taken before the reading: a change made while it reads is one this window has not seen.
     const std::optional<FileFingerprint> seen = fingerprintOf(path);
-    Document opened = m_document;
+    Document opened = document();
     const OpenOutcome outcome = openMacroFileAt(path, opened);
     if (!outcome.opened)
         return outcome;
@@ -85,19 +112,19 @@ OpenOutcome DocumentSession::open(const QString &path, const OpenAnyway &openAny
         m_seenFiles.insert(path, {*seen, false});
     else
         m_seenFiles.remove(path);
-    m_history->push(std::make_unique<ReplaceDocumentCommand>(
-        *m_macros, *m_textMessages, m_filePath, std::move(opened), path, QStringLiteral("Open")));
+    m_history->push(std::make_unique<ReplaceDocumentCommand>(*m_shown, std::move(opened), path,
+                                                             QStringLiteral("Open")));
     // A file that shows what is shown already is no step, but it is the document's file now.
-    m_filePath = path;
+    m_shown->setFilePath(path);
     markSaved(path);
     return outcome;
 }
 
 QString DocumentSession::replaceChangedFileQuestion(const QString &path) const
 {
-    if (!isSameFile(path, m_filePath))
+    if (!isSameFile(path, filePath()))
         return {};
-    const auto seen = m_seenFiles.constFind(m_filePath);
+    const auto seen = m_seenFiles.constFind(filePath());
     const std::optional<FileFingerprint> now = fingerprintOf(path);
     // A file that is gone, or that this window never read, holds no work of another's to lose.
     if (seen == m_seenFiles.cend() || !now || *now == seen->fingerprint)
@@ -111,14 +138,14 @@ QString DocumentSession::replaceChangedFileQuestion(const QString &path) const
 
 QString DocumentSession::saveAs(const QString &path)
 {
-    const QString error = saveFileAtomically(path, writeMacroFile(m_document));
+    const QString error = saveFileAtomically(path, writeMacroFile(document()));
     if (!error.isEmpty())
         return error;
     if (const std::optional<FileFingerprint> saved = fingerprintOf(path))
         m_seenFiles.insert(path, {*saved, true});
     else
         m_seenFiles.remove(path);
-    m_filePath = path;
+    m_shown->setFilePath(path);
     markSaved(path);
     return {};
 }
@@ -126,14 +153,14 @@ QString DocumentSession::saveAs(const QString &path)
 DocumentSession::PasteOutcome DocumentSession::paste(TableId table, const std::vector<Cell> &cells,
                                                      std::optional<std::u16string_view> text)
 {
-    RecordTableModel *target = model(table);
+    const RecordTable &shown = document().table(table);
     // Pasted beside the table first: the step holds the written block before and after.
-    RecordTable pasted = target->table();
+    RecordTable pasted = shown;
     PasteOutcome outcome {pasteCells(pasted, cells, text), 0};
     if (const std::optional<CellRect> written = outcome.result.written) {
-        outcome.changedCells = changedFieldCount(target->table(), pasted, *written);
+        outcome.changedCells = changedFieldCount(shown, pasted, *written);
         m_history->push(std::make_unique<FieldBlockCommand>(
-            *target, takeFields(target->table(), *written), takeFields(pasted, *written),
+            *m_shown, table, takeFields(shown, *written), takeFields(pasted, *written),
             QStringLiteral("Paste")));
     }
     return outcome;
@@ -141,12 +168,12 @@ DocumentSession::PasteOutcome DocumentSession::paste(TableId table, const std::v
 
 bool DocumentSession::clear(TableId table, const std::vector<Cell> &cells)
 {
-    RecordTableModel *target = model(table);
-    RecordTable cleared = target->table();
+    const RecordTable &shown = document().table(table);
+    RecordTable cleared = shown;
     const std::optional<CellRect> area = clearCells(cleared, cells);
     if (!area)
         return false;
-    m_history->push(std::make_unique<FieldBlockCommand>(*target, takeFields(target->table(), *area),
+    m_history->push(std::make_unique<FieldBlockCommand>(*m_shown, table, takeFields(shown, *area),
                                                         takeFields(cleared, *area),
                                                         QStringLiteral("Clear")));
     return true;
@@ -154,15 +181,15 @@ bool DocumentSession::clear(TableId table, const std::vector<Cell> &cells)
 
 void DocumentSession::setKey(TableId table, int row, const KeyCombination &combination)
 {
-    RecordTableModel *target = model(table);
-    RecordTable changed = target->table();
+    const RecordTable &shown = document().table(table);
+    RecordTable changed = shown;
     changed.setFlag(row, Column::Ctrl, combination.ctrl);
     changed.setFlag(row, Column::Alt, combination.alt);
     changed.setFlag(row, Column::Shift, combination.shift);
     changed.setFlag(row, Column::Gui, combination.gui);
     changed.setKey(row, combination.key);
     const CellRect area {{row, int(Column::Ctrl)}, {row, int(Column::Key)}};
-    m_history->push(std::make_unique<FieldBlockCommand>(*target, takeFields(target->table(), area),
+    m_history->push(std::make_unique<FieldBlockCommand>(*m_shown, table, takeFields(shown, area),
                                                         takeFields(changed, area),
                                                         QStringLiteral("Set Key by Pressing")));
 }
@@ -170,8 +197,8 @@ void DocumentSession::setKey(TableId table, int row, const KeyCombination &combi
 QString DocumentSession::alsoUsedBy(TableId table, int row, const KeyCombination &combination) const
 {
     KeyCombination kept = combination;
-    kept.numLock = m_document.table(table).record(row).numLock.value_or(false);
-    return QString::fromStdU16String(alsoUsedByNote(m_document, {table, row}, kept));
+    kept.numLock = document().table(table).record(row).numLock.value_or(false);
+    return QString::fromStdU16String(alsoUsedByNote(document(), {table, row}, kept));
 }
 
 bool DocumentSession::undo()
@@ -188,19 +215,14 @@ void DocumentSession::markSaved(const QString &path)
 {
     m_history->markSaved();
     m_saveAsStart.fileUsed(path);
-    m_saved = m_document;
+    m_saved = document();
 }
 
 void DocumentSession::checkReadBack()
 {
     ++m_checkCount;
-    if (!m_readBack.update(m_document))
-        return;
-    m_macros->setReadBackMarks(m_readBack.cellMarks(TableId::Macros));
-    m_textMessages->setReadBackMarks(m_readBack.cellMarks(TableId::TextMessages));
-    m_macros->setCombinationMarks(m_readBack.combinationMarks(TableId::Macros));
-    m_textMessages->setCombinationMarks(m_readBack.combinationMarks(TableId::TextMessages));
-    emit readBackChanged();
+    if (m_readBack.update(document()))
+        emit readBackChanged();
 }
 
 } // namespace OstrelMacroTextMessageUtility

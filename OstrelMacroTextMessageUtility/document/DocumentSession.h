@@ -2,6 +2,7 @@
 
 #include "ReadBackMarks.h"
 #include "SaveAsStart.h"
+#include "TableArea.h"
 
 #include "clipboard/CellPaste.h"
 #include "fileio/FileFingerprint.h"
@@ -9,6 +10,7 @@
 #include "model/Document.h"
 
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -17,16 +19,19 @@
 #include <string_view>
 #include <vector>
 
+class QAction;
+
 namespace OstrelMacroTextMessageUtility {
 
 class DocumentHistory;
-class RecordTableModel;
+class ShownDocument;
 struct KeyCombination;
 
-// The document behind the main window: its two tables and their models, its Undo history, what
-// the read-back and combination checks say about it, and its file. Every command that changes the
-// document goes through here as one undo step, so that "changed", the marks and the file always
-// agree with what the grids show. No widgets: tests and benchmarks drive it without a window.
+// The document behind the main window: its two tables, its Undo history, what the read-back and
+// combination checks say about it, and its file. Every command that changes the document is an
+// operation here and one undo step, so that "changed", the marks and the file always agree with
+// what the grids show; the signals say what changed, and the table models and the window listen.
+// No widgets: tests and benchmarks drive it without a window.
 class DocumentSession : public QObject
 {
     Q_OBJECT
@@ -43,17 +48,21 @@ public:
     explicit DocumentSession(QObject *parent = nullptr);
     ~DocumentSession() override;
 
-    Document &document() { return m_document; }
-    const Document &document() const { return m_document; }
-    RecordTableModel *model(TableId table) const;
-    DocumentHistory *history() const { return m_history; }
+    Document &document();
+    const Document &document() const;
+    const DocumentHistory &history() const { return *m_history; }
     const ReadBackMarks &readBack() const { return m_readBack; }
     // How often the checks have run (both in one pass): once at start and once per change of the
     // document.
     int readBackCheckCount() const { return m_checkCount; }
 
+    // The Edit menu's Undo and Redo: each names the step it would undo or redo, and is off when
+    // there is none.
+    QAction *undoAction() const;
+    QAction *redoAction() const;
+
     // The document's file: the one last opened or saved, or none (empty) at start and after New.
-    QString filePath() const { return m_filePath; }
+    QString filePath() const;
     QString fileName() const;
     // Where Save As starts and the name it proposes; a folder the user cannot write to is never
     // proposed.
@@ -65,6 +74,9 @@ public:
     bool isChanged() const;
 
     // The commands. Each is one undo step, or none when it changes nothing shown.
+    // A value typed into one cell: Stored and one step when the table takes it, else the table's
+    // refusal and no step.
+    SetStatus setField(TableId table, Cell cell, FieldValue value);
     void newDocument();
     // Reads the file beside the document, so that Undo can bring back the one it replaces; the
     // document and file change only when the file could be opened. A non-empty file of which
@@ -91,20 +103,27 @@ public:
     bool redo();
 
 signals:
+    // These fields of the table may show other values now.
+    void fieldsChanged(TableId table, CellRect cells);
+    // The whole document may show other values now (New, Open and their Undo and Redo).
+    void documentReplaced();
+    // A step was done, undone or redone, and the checks have seen the document it left.
+    void edited();
     // The checks' lists of problems changed.
     void readBackChanged();
+    // Undo or Redo is about to run: whatever is still being typed becomes a step of its own first.
+    void aboutToRevisit();
+    // Undo or Redo has just undone or redone a step that changed these cells.
+    void stepRevisited(const QList<TableArea> &changed);
 
 private:
     void markSaved(const QString &path);
     void checkReadBack();
 
-    Document m_document;
-    RecordTableModel *m_macros;
-    RecordTableModel *m_textMessages;
+    ShownDocument *m_shown;
     DocumentHistory *m_history;
     ReadBackMarks m_readBack;
     int m_checkCount = 0;
-    QString m_filePath;
     // Each file as this window last opened or saved it, and whether it saved it: Undo may bring
     // back a document whose file was another one.
     struct SeenFile

@@ -1,29 +1,21 @@
 #pragma once
 
-#include "model/CellRect.h"
+#include "TableArea.h"
 
 #include <QList>
 #include <QUndoCommand>
 
 namespace OstrelMacroTextMessageUtility {
 
-class RecordTableModel;
-
 // One change of the document on the Undo and Redo stack. It says which cells it changes, so
 // that Undo and Redo can show them to the user.
 class DocumentStep : public QUndoCommand
 {
 public:
-    struct Area
-    {
-        const RecordTableModel *model;
-        CellRect cells;
-    };
-
     using QUndoCommand::QUndoCommand;
 
     // At most one block per table: the smallest block holding every field the step changes.
-    virtual QList<Area> changedAreas() const = 0;
+    virtual QList<TableArea> changedAreas() const = 0;
 };
 
 } // namespace OstrelMacroTextMessageUtility

@@ -1,48 +1,42 @@
 #include "FieldBlockCommand.h"
 
-#include "RecordTableModel.h"
+#include "ShownDocument.h"
 
 namespace OstrelMacroTextMessageUtility {
 
-FieldBlockCommand::FieldBlockCommand(RecordTableModel &model, FieldBlock before, FieldBlock after,
-                                     const QString &name)
-    : DocumentStep(name), m_model(model), m_before(std::move(before)), m_after(std::move(after))
+FieldBlockCommand::FieldBlockCommand(ShownDocument &document, TableId table, FieldBlock before,
+                                     FieldBlock after, const QString &name)
+    : DocumentStep(name), m_document(document), m_table(table), m_before(std::move(before)),
+      m_after(std::move(after))
 {
     // A change that leaves every cell looking as it did is no step.
-    setObsolete(sameAsShown(m_model.table(), m_before, m_after));
+    setObsolete(sameAsShown(m_document.document().table(m_table), m_before, m_after));
 }
 
-std::unique_ptr<FieldBlockCommand> FieldBlockCommand::fieldEdit(RecordTableModel &model, Cell cell,
-                                                                FieldValue value)
+std::unique_ptr<FieldBlockCommand>
+FieldBlockCommand::fieldEdit(ShownDocument &document, TableId table, Cell cell, FieldValue value)
 {
     const CellRect area {cell, cell};
-    FieldBlock before = takeFields(model.table(), area);
+    FieldBlock before = takeFields(document.document().table(table), area);
     const QString name = QString::fromStdU16String(
-        editStepName({model.table().id(), cell.row, static_cast<Column>(cell.column)}));
-    return std::make_unique<FieldBlockCommand>(model, std::move(before),
+        editStepName({table, cell.row, static_cast<Column>(cell.column)}));
+    return std::make_unique<FieldBlockCommand>(document, table, std::move(before),
                                                FieldBlock {area, {std::move(value)}}, name);
 }
 
 void FieldBlockCommand::undo()
 {
-    put(m_before);
+    m_document.putFields(m_table, m_before);
 }
 
 void FieldBlockCommand::redo()
 {
-    put(m_after);
+    m_document.putFields(m_table, m_after);
 }
 
-QList<DocumentStep::Area> FieldBlockCommand::changedAreas() const
+QList<TableArea> FieldBlockCommand::changedAreas() const
 {
-    return {{&m_model, m_after.area}};
-}
-
-void FieldBlockCommand::put(const FieldBlock &block)
-{
-    putFields(m_model.table(), block);
-    m_model.fieldsChanged(block.area.topLeft.row, block.area.topLeft.column,
-                          block.area.bottomRight.row, block.area.bottomRight.column);
+    return {{m_table, m_after.area}};
 }
 
 } // namespace OstrelMacroTextMessageUtility

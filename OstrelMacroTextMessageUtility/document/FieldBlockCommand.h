@@ -8,6 +8,8 @@
 
 namespace OstrelMacroTextMessageUtility {
 
+class ShownDocument;
+
 // Sets a block of fields of one table: Redo writes the values after the change, Undo the ones
 // before it. Any change of cells in place is one of these (a cell edit, a paste, a clear), named
 // as the Edit menu shows it. A change that changes nothing shown is obsolete: the stack drops it.
@@ -15,21 +17,20 @@ class FieldBlockCommand final : public DocumentStep
 {
 public:
     // Both blocks cover the same cells; after holds values the table takes.
-    FieldBlockCommand(RecordTableModel &model, FieldBlock before, FieldBlock after,
+    FieldBlockCommand(ShownDocument &document, TableId table, FieldBlock before, FieldBlock after,
                       const QString &name);
 
     // One field set to a value the table takes, named after the field: an edit in a grid cell.
-    static std::unique_ptr<FieldBlockCommand> fieldEdit(RecordTableModel &model, Cell cell,
-                                                        FieldValue value);
+    static std::unique_ptr<FieldBlockCommand> fieldEdit(ShownDocument &document, TableId table,
+                                                        Cell cell, FieldValue value);
 
     void undo() override;
     void redo() override;
-    QList<Area> changedAreas() const override;
+    QList<TableArea> changedAreas() const override;
 
 private:
-    void put(const FieldBlock &block);
-
-    RecordTableModel &m_model;
+    ShownDocument &m_document;
+    TableId m_table;
     FieldBlock m_before;
     FieldBlock m_after;
 };

@@ -1,7 +1,7 @@
 #include "RecordTableModel.h"
 
 #include "CellSpeech.h"
-#include "FieldBlockCommand.h"
+#include "DocumentSession.h"
 
 #include "model/KeyTable.h"
 
@@ -9,7 +9,6 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QSize>
-#include <QUndoStack>
 
 #include <algorithm>
 #include <optional>
@@ -36,6 +35,21 @@ Column columnOf(const QModelIndex &index)
 }
 
 } // namespace
+
+RecordTableModel::RecordTableModel(DocumentSession &session, TableId table, QObject *parent)
+    : QAbstractTableModel(parent), m_table(session.document().table(table)), m_session(&session)
+{
+    connect(&session, &DocumentSession::fieldsChanged, this,
+            [this](TableId changed, CellRect cells) {
+                if (changed == m_table.id())
+                    fieldsChanged(cells);
+            });
+    connect(&session, &DocumentSession::documentReplaced, this,
+            &RecordTableModel::allFieldsChanged);
+    connect(&session, &DocumentSession::readBackChanged, this,
+            [this] { showMarks(m_session->readBack()); });
+    showMarks(session.readBack());
+}
 
 RecordTableModel::RecordTableModel(RecordTable &table, QObject *parent)
     : QAbstractTableModel(parent), m_table(table)
@@ -191,21 +205,20 @@ bool RecordTableModel::setData(const QModelIndex &index, const QVariant &value, 
         field = FieldValue(value.toInt());
     }
 
-    const SetStatus status
-        = field ? m_table.checkField(position, index.column(), *field) : SetStatus::WrongKind;
+    const Cell cell {position, index.column()};
+    SetStatus status = SetStatus::WrongKind;
+    if (field && m_session) {
+        status = m_session->setField(m_table.id(), cell, std::move(*field));
+    } else if (field) {
+        status = m_table.setField(cell.row, cell.column, *field);
+        if (status == SetStatus::Stored)
+            fieldsChanged({cell, cell});
+    }
     if (status != SetStatus::Stored) {
         emit valueRefused(QString::fromStdU16String(
             describeEditRefusal(FieldRef {m_table.id(), position, column}, status)));
         return false;
     }
-    if (m_undoStack) {
-        m_undoStack->push(
-            FieldBlockCommand::fieldEdit(*this, {position, index.column()}, std::move(*field))
-                .release());
-        return true;
-    }
-    m_table.setField(position, index.column(), *field);
-    emit dataChanged(index, index);
     return true;
 }
 
@@ -305,14 +318,21 @@ void RecordTableModel::setCombinationMarks(CellMarks marks)
                      {Qt::BackgroundRole, Qt::DecorationRole, Qt::ToolTipRole, CombinationRole});
 }
 
-void RecordTableModel::fieldsChanged(int firstRow, int firstColumn, int lastRow, int lastColumn)
+void RecordTableModel::showMarks(const ReadBackMarks &marks)
 {
-    emit dataChanged(index(firstRow, firstColumn), index(lastRow, lastColumn));
+    setReadBackMarks(marks.cellMarks(m_table.id()));
+    setCombinationMarks(marks.combinationMarks(m_table.id()));
+}
+
+void RecordTableModel::fieldsChanged(CellRect cells)
+{
+    emit dataChanged(index(cells.topLeft.row, cells.topLeft.column),
+                     index(cells.bottomRight.row, cells.bottomRight.column));
 }
 
 void RecordTableModel::allFieldsChanged()
 {
-    fieldsChanged(0, 0, kRecordCount - 1, kColumnCount - 1);
+    fieldsChanged({{0, 0}, {kRecordCount - 1, kColumnCount - 1}});
 }
 
 } // namespace OstrelMacroTextMessageUtility

@@ -2,16 +2,19 @@
 
 #include "ReadBackMarks.h"
 
+#include "model/CellRect.h"
 #include "model/RecordTable.h"
 
 #include <QAbstractTableModel>
 
-class QUndoStack;
-
 namespace OstrelMacroTextMessageUtility {
 
+class DocumentSession;
+
 // The grids' live view of one record table: nine columns in field order, fifty rows. The table
-// itself decides what may be stored; this adapter only translates between it and the views.
+// itself decides what may be stored; this adapter only translates between it and the views. Over a
+// document session, an edit is the session's to make (one undo step) and the model shows what the
+// session says changed: the fields, the whole document, the checks' marks.
 //
 // Roles: DisplayRole shows texts, the number and the key's display text; EditRole gives texts
 // (an unset one as the empty text), the number and the key code (unset: invalid); CheckStateRole
@@ -31,13 +34,11 @@ class RecordTableModel : public QAbstractTableModel
 public:
     enum Role { MaxLengthRole = Qt::UserRole + 1, ReadBackRole, CellNameRole, CombinationRole };
 
+    // One table of the session's document.
+    RecordTableModel(DocumentSession &session, TableId table, QObject *parent = nullptr);
+    // A table of its own, without a session or Undo: edits are stored at once.
     explicit RecordTableModel(RecordTable &table, QObject *parent = nullptr);
 
-    // Edits then go to the stack as steps that Undo can take back; without one they are stored
-    // at once.
-    void setUndoStack(QUndoStack *stack) { m_undoStack = stack; }
-
-    RecordTable &table() { return m_table; }
     const RecordTable &table() const { return m_table; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -48,9 +49,8 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 
-    // A command changed the table behind the model's back (New, Open, Paste): one update for the
-    // rectangle of rows and columns it may have touched.
-    void fieldsChanged(int firstRow, int firstColumn, int lastRow, int lastColumn);
+    // The table changed: one update for the rectangle of cells that may show other values.
+    void fieldsChanged(CellRect cells);
     void allFieldsChanged();
 
     // Marks the cells that would not read back; the views hear of the cells whose mark came, went
@@ -69,8 +69,10 @@ private:
     QString combinationMarkOf(const QModelIndex &index) const;
     QIcon combinationSign() const;
 
+    void showMarks(const ReadBackMarks &marks);
+
     RecordTable &m_table;
-    QUndoStack *m_undoStack = nullptr;
+    DocumentSession *m_session = nullptr;
     CellMarks m_marks;
     CellMarks m_combinationMarks;
     // The sign, drawn once for the palette of its base colour.

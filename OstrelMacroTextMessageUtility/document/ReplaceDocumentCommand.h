@@ -10,6 +10,8 @@
 
 namespace OstrelMacroTextMessageUtility {
 
+class ShownDocument;
+
 // Replaces the whole document and its file, as New and Open do: Redo puts in the document and
 // file after the change, Undo the ones before it. It holds one document and file, the ones not
 // shown: each of Undo and Redo swaps them with the shown ones. A replacement that changes nothing
@@ -17,22 +19,16 @@ namespace OstrelMacroTextMessageUtility {
 class ReplaceDocumentCommand final : public DocumentStep
 {
 public:
-    // The models show the document's two tables and shownFile names its file (empty: none);
-    // replacement and replacementFile are the document and file after the change.
-    ReplaceDocumentCommand(RecordTableModel &macros, RecordTableModel &textMessages,
-                           QString &shownFile, Document replacement, QString replacementFile,
+    // replacement and replacementFile are the document and file after the change (empty: none).
+    ReplaceDocumentCommand(ShownDocument &document, Document replacement, QString replacementFile,
                            const QString &name);
 
     void undo() override;
     void redo() override;
-    QList<Area> changedAreas() const override;
+    QList<TableArea> changedAreas() const override;
 
 private:
-    void swapShown();
-
-    RecordTableModel &m_macros;
-    RecordTableModel &m_textMessages;
-    QString &m_shownFile;
+    ShownDocument &m_document;
     Document m_other;
     QString m_otherFile;
     std::optional<CellRect> m_macrosChanged;

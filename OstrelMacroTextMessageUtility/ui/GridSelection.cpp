@@ -1,6 +1,5 @@
 #include "GridSelection.h"
 
-#include "document/DocumentStep.h"
 #include "document/RecordTableModel.h"
 
 #include <QAbstractItemView>
@@ -20,14 +19,15 @@ void selectBlock(QAbstractItemView &grid, CellRect cells)
     grid.scrollTo(topLeft);
 }
 
-void showChangedCells(const DocumentStep &step, std::initializer_list<QAbstractItemView *> grids)
+void showChangedCells(const QList<TableArea> &changed,
+                      std::initializer_list<QAbstractItemView *> grids)
 {
-    const QList<DocumentStep::Area> areas = step.changedAreas();
     for (QAbstractItemView *grid : grids) {
-        const auto area = std::find_if(areas.cbegin(), areas.cend(), [grid](const auto &a) {
-            return static_cast<const QAbstractItemModel *>(a.model) == grid->model();
+        const auto *model = qobject_cast<const RecordTableModel *>(grid->model());
+        const auto area = std::find_if(changed.cbegin(), changed.cend(), [model](const auto &a) {
+            return model && model->table().id() == a.table;
         });
-        if (area != areas.cend())
+        if (area != changed.cend())
             selectBlock(*grid, area->cells);
         else
             grid->clearSelection();

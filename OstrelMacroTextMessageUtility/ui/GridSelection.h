@@ -1,6 +1,8 @@
 #pragma once
 
-#include "model/CellRect.h"
+#include "document/TableArea.h"
+
+#include <QList>
 
 #include <initializer_list>
 
@@ -8,14 +10,13 @@ class QAbstractItemView;
 
 namespace OstrelMacroTextMessageUtility {
 
-class DocumentStep;
-
 // Makes the block the grid's only selection with its top-left cell current, and scrolls that
 // cell into view.
 void selectBlock(QAbstractItemView &grid, CellRect cells);
 
-// Selects, in each grid, the cells the step changed; a grid whose table it left alone loses its
+// Selects, in each grid, the cells a step changed; a grid whose table it left alone loses its
 // selection, so that Copy and Paste then act on what the user sees selected.
-void showChangedCells(const DocumentStep &step, std::initializer_list<QAbstractItemView *> grids);
+void showChangedCells(const QList<TableArea> &changed,
+                      std::initializer_list<QAbstractItemView *> grids);
 
 } // namespace OstrelMacroTextMessageUtility

@@ -20,7 +20,6 @@
 #include "clipboard/CellCopy.h"
 #include "clipboard/CellCopyHtml.h"
 #include "clipboard/CellPaste.h"
-#include "document/DocumentHistory.h"
 #include "document/DocumentSession.h"
 #include "document/KeyCard.h"
 #include "document/KeysTableModel.h"
@@ -46,7 +45,6 @@
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QToolButton>
-#include <QUndoStack>
 
 #include <vector>
 
@@ -144,8 +142,8 @@ void MyForm::InitializeComponent()
     exitToolStripMenuItem = fileMenu->addAction(QStringLiteral("E&xit"));
 
     QMenu *editMenu = menuBar()->addMenu(QStringLiteral("&Edit"));
-    editMenu->addAction(m_session->history()->undoAction());
-    editMenu->addAction(m_session->history()->redoAction());
+    editMenu->addAction(m_session->undoAction());
+    editMenu->addAction(m_session->redoAction());
     editMenu->addSeparator();
     copyToolStripMenuItem = editMenu->addAction(QStringLiteral("&Copy"));
     pasteToolStripMenuItem = editMenu->addAction(QStringLiteral("&Paste"));
@@ -259,8 +257,10 @@ void MyForm::MyInitializeComponent()
             &MyForm::textMessagesDataGridView_Click);
 
     InitializeKeysDataTable();
-    macrosTableModel = m_session->model(TableId::Macros);
-    textMessagesTableModel = m_session->model(TableId::TextMessages);
+    macrosTableModel = new RecordTableModel(*m_session, TableId::Macros, this);
+    macrosTableModel->setObjectName(QStringLiteral("macrosDataTable"));
+    textMessagesTableModel = new RecordTableModel(*m_session, TableId::TextMessages, this);
+    textMessagesTableModel->setObjectName(QStringLiteral("textMessagesDataTable"));
 
     const std::pair<QAction *, void (MyForm::*)()> commands[] = {
         {newToolStripMenuItem, &MyForm::menuFileNew_Click},
@@ -282,19 +282,19 @@ void MyForm::MyInitializeComponent()
 
     InitializeDataGridViewDataSources();
 
-    DocumentHistory *history = m_session->history();
-    connect(history, &DocumentHistory::aboutToRevisit, this, &MyForm::commitTyping);
-    connect(history, &DocumentHistory::stepRevisited, this, [this](const DocumentStep &step) {
-        showChangedCells(step, {macrosDataGridView, textMessagesDataGridView});
-        settleSelection();
-        m_inSight->showCurrentCell(targetGrid());
-    });
+    connect(m_session, &DocumentSession::aboutToRevisit, this, &MyForm::commitTyping);
+    connect(m_session, &DocumentSession::stepRevisited, this,
+            [this](const QList<TableArea> &changed) {
+                showChangedCells(changed, {macrosDataGridView, textMessagesDataGridView});
+                settleSelection();
+                m_inSight->showCurrentCell(targetGrid());
+            });
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget *, QWidget *now) { keepSelectionInFocusedGrid(now); });
     connect(m_session, &DocumentSession::readBackChanged, this, &MyForm::showProblemCount);
     // A change of the document makes what the status bar said about an earlier command stale;
     // commands with news of their own say it after their step.
-    connect(history->stack(), &QUndoStack::indexChanged, statusBar(), &QStatusBar::clearMessage);
+    connect(m_session, &DocumentSession::edited, statusBar(), &QStatusBar::clearMessage);
 }
 
 // The pick list of both "Key" columns: the 150 entries of the key table, read in place.

@@ -19,7 +19,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QUndoStack>
 
 #include <functional>
 #include <utility>
@@ -169,7 +168,7 @@ void DocumentFileTest::stepsThatChangeNothingShownLeaveExitSilent()
     for (const QString &token : steps.split(QLatin1Char(' '))) {
         const QString step = token.section(QLatin1Char('+'), 0, 0);
         const int added = token.section(QLatin1Char('+'), 1).toInt();
-        const int before = m_form->session().history()->stack()->count();
+        const int before = m_form->session().history().count();
         if (step == QStringLiteral("new")) {
             keys(Qt::Key_N, Qt::ControlModifier);
         } else if (step == QStringLiteral("delete")) {
@@ -183,7 +182,7 @@ void DocumentFileTest::stepsThatChangeNothingShownLeaveExitSilent()
         } else {
             keys(Qt::Key_Z, Qt::ControlModifier);
         }
-        QCOMPARE(m_form->session().history()->stack()->count(), before + added);
+        QCOMPARE(m_form->session().history().count(), before + added);
     }
     QVERIFY(m_dialogs->errors.isEmpty());
 
