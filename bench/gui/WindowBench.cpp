@@ -3,8 +3,8 @@
 #include "ScriptedDialogs.h"
 #include "TestDocuments.h"
 #include "document/DocumentSession.h"
-#include "ui/GridDesign.h"
 #include "ui/MyForm.h"
+#include "ui/grid/GridDesign.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "document/RecordTableModel.h"
 #include "macrofile/ReadBackCheck.h"
 #include "ui/MyForm.h"
-#include "ui/RecordGridView.h"
+#include "ui/grid/RecordGridView.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>

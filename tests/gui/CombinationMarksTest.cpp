@@ -7,9 +7,9 @@
 #include "document/RecordTableModel.h"
 #include "macrofile/CombinationCheck.h"
 #include "macrofile/ReadBackCheck.h"
-#include "ui/GridSelection.h"
 #include "ui/MyForm.h"
-#include "ui/RecordGridView.h"
+#include "ui/grid/GridSelection.h"
+#include "ui/grid/RecordGridView.h"
 
 #include <QAction>
 #include <QApplication>

@@ -8,7 +8,7 @@
 #include "clipboard/CellPaste.h"
 #include "document/RecordTableModel.h"
 #include "ui/MyForm.h"
-#include "ui/RecordGridView.h"
+#include "ui/grid/RecordGridView.h"
 
 #include <QApplication>
 #include <QClipboard>

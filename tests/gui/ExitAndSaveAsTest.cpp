@@ -6,7 +6,7 @@
 #include "document/RecordTableModel.h"
 #include "ui/DialogService.h"
 #include "ui/MyForm.h"
-#include "ui/RecordGridView.h"
+#include "ui/grid/RecordGridView.h"
 
 #include <QApplication>
 #include <QDir>

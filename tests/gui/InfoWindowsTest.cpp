@@ -1,8 +1,8 @@
 // What the About and Release Notes windows share: each use opens a window of its own, a Close
 // button closes only that window, focus starts on Close and Escape does nothing.
-#include "ui/AboutForm.h"
-#include "ui/FontScale.h"
-#include "ui/ReleaseNotesForm.h"
+#include "ui/desktop/FontScale.h"
+#include "ui/help/AboutForm.h"
+#include "ui/help/ReleaseNotesForm.h"
 
 #include <QApplication>
 #include <QMainWindow>

@@ -10,10 +10,10 @@
 #include "macrofile/MacroFileWriter.h"
 #include "model/KeyTable.h"
 #include "ui/DialogService.h"
-#include "ui/FontScale.h"
-#include "ui/GridDesign.h"
 #include "ui/MyForm.h"
-#include "ui/RecordGridView.h"
+#include "ui/desktop/FontScale.h"
+#include "ui/grid/GridDesign.h"
+#include "ui/grid/RecordGridView.h"
 
 #include <QApplication>
 #include <QClipboard>

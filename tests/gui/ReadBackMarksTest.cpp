@@ -10,7 +10,7 @@
 #include "fileio/MacroFileOpen.h"
 #include "macrofile/CombinationCheck.h"
 #include "ui/MyForm.h"
-#include "ui/RecordGridView.h"
+#include "ui/grid/RecordGridView.h"
 
 #include <QAction>
 #include <QApplication>

@@ -8,7 +8,7 @@
 #include "macrofile/ReadBackCheck.h"
 #include "ui/DialogService.h"
 #include "ui/MyForm.h"
-#include "ui/RecordGridView.h"
+#include "ui/grid/RecordGridView.h"
 
 #include <QAction>
 #include <QFile>

@@ -3,9 +3,9 @@
 #include "ScriptedDialogs.h"
 
 #include "document/RecordTableModel.h"
-#include "ui/KeyCaptureDialog.h"
 #include "ui/MyForm.h"
-#include "ui/RecordGridView.h"
+#include "ui/capture/KeyCaptureDialog.h"
+#include "ui/grid/RecordGridView.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>

@@ -8,7 +8,7 @@
 #include "macrofile/MacroFileWriter.h"
 #include "model/KeyTable.h"
 #include "ui/MyForm.h"
-#include "ui/RecordGridView.h"
+#include "ui/grid/RecordGridView.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,8 +1,8 @@
 #include "HelpWindow.h"
-#include "FontScale.h"
 #include "ManualContents.h"
 #include "ManualStyle.h"
-#include "ScreenFit.h"
+#include "ui/desktop/FontScale.h"
+#include "ui/desktop/ScreenFit.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

@@ -1,8 +1,8 @@
 #include "ReleaseNotesForm.h"
 
 #include "HelpMenuWindows.h"
-#include "ReadableColours.h"
 #include "richtext/RtfFile.h"
+#include "ui/desktop/ReadableColours.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "ManualStyle.h"
 
-#include "ReadableColours.h"
+#include "ui/desktop/ReadableColours.h"
 
 #include <QPalette>
 #include <QRegularExpression>

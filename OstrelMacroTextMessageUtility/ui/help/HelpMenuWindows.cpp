@@ -1,7 +1,7 @@
 #include "HelpMenuWindows.h"
 
-#include "FontScale.h"
-#include "ScreenFit.h"
+#include "ui/desktop/FontScale.h"
+#include "ui/desktop/ScreenFit.h"
 
 #include <QIcon>
 #include <QPixmap>

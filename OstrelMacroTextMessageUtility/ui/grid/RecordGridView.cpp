@@ -1,11 +1,11 @@
 #include "RecordGridView.h"
 
-#include "FontScale.h"
 #include "FrozenColumnsOverlay.h"
 #include "GridColumnWidths.h"
 #include "GridDesign.h"
 #include "GridItemDelegate.h"
 #include "model/Record.h"
+#include "ui/desktop/FontScale.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "GridColumnWidths.h"
 
-#include "FontScale.h"
 #include "GridDesign.h"
+#include "ui/desktop/FontScale.h"
 
 #include <QHeaderView>
 #include <QStyle>
