@@ -1,22 +1,28 @@
 #include "FrozenColumnsOverlay.h"
 
+#include "GridDesign.h"
 #include "GridItemDelegate.h"
-#include "RecordGridView.h"
+#include "GridRows.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace OstrelMacroTextMessageUtility {
 
-FrozenColumnsOverlay::FrozenColumnsOverlay(RecordGridView *grid) : QTableView(grid), m_grid(grid)
+FrozenColumnsOverlay::FrozenColumnsOverlay(QTableView *grid) : QTableView(grid), m_grid(grid)
 {
-    RecordGridView::setUpRows(this);
-    // Its own delegate: a delegate's commit and close signals go to every view using it.
+    setUpGridRows(*this);
+    // Its own delegate: a delegate's commit and close signals go to every view using it. Its
+    // current cell shows the grid's keyboard focus.
     auto *delegate = new GridItemDelegate(this);
+    delegate->setFocusOwner(grid);
     setItemDelegate(delegate);
-    connect(delegate, &GridItemDelegate::blockPasteRequested, grid,
-            &RecordGridView::blockPasteRequested);
-    connect(delegate, &GridItemDelegate::editEnded, grid, &RecordGridView::moveAfterEnter);
+    connect(delegate, &GridItemDelegate::blockPasteRequested, this,
+            &FrozenColumnsOverlay::blockPasteRequested);
+    connect(delegate, &GridItemDelegate::editEnded, this, &FrozenColumnsOverlay::editEnded);
     setFocusPolicy(Qt::NoFocus);
     setTabKeyNavigation(false);
     verticalHeader()->hide();
@@ -34,15 +40,46 @@ FrozenColumnsOverlay::FrozenColumnsOverlay(RecordGridView *grid) : QTableView(gr
     connect(frozenRows, &QAbstractSlider::rangeChanged, rows,
             [frozenRows, rows] { frozenRows->setValue(rows->value()); });
     connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column) {
-        if (column < RecordGridView::frozenColumnCount)
+        if (column < GridDesign::frozenColumnCount)
             syncColumns();
     });
     // A click here is a click in the grid.
     for (QWidget *area : {viewport(), horizontalHeader()->viewport()})
         area->installEventFilter(grid);
+    // The frozen cells show the grid's focus as it comes and goes.
+    grid->installEventFilter(this);
 
     attachModel();
     frozenRows->setValue(rows->value());
+}
+
+int FrozenColumnsOverlay::widthIn(const QTableView &grid)
+{
+    const QAbstractItemModel *model = grid.model();
+    const int columns
+        = model ? std::min(GridDesign::frozenColumnCount, model->columnCount(grid.rootIndex())) : 0;
+    int width = 0;
+    for (int column = 0; column < columns; ++column)
+        width += grid.isColumnHidden(column) ? 0 : grid.columnWidth(column);
+    return width;
+}
+
+int FrozenColumnsOverlay::leftIn(const QTableView &grid)
+{
+    return grid.frameWidth()
+        + (grid.verticalHeader()->isHidden() ? 0 : grid.verticalHeader()->width());
+}
+
+int FrozenColumnsOverlay::shiftIn(const QTableView &grid, int hiddenLeft)
+{
+    const int room = std::max(0, grid.viewport()->width() - widthIn(grid));
+    return std::clamp(hiddenLeft - leftIn(grid), 0, room);
+}
+
+void FrozenColumnsOverlay::setShift(int pixels)
+{
+    m_shift = pixels;
+    fitToGrid();
 }
 
 bool FrozenColumnsOverlay::editFrozen(const QModelIndex &index, EditTrigger trigger, QEvent *event)
@@ -95,8 +132,8 @@ void FrozenColumnsOverlay::syncColumns()
 {
     const int columns = model() ? model()->columnCount(rootIndex()) : 0;
     for (int column = 0; column < columns; ++column) {
-        setColumnHidden(column, column >= RecordGridView::frozenColumnCount);
-        if (column < RecordGridView::frozenColumnCount)
+        setColumnHidden(column, column >= GridDesign::frozenColumnCount);
+        if (column < GridDesign::frozenColumnCount)
             setColumnWidth(column, m_grid->columnWidth(column));
     }
     fitToGrid();
@@ -104,8 +141,7 @@ void FrozenColumnsOverlay::syncColumns()
 
 void FrozenColumnsOverlay::fitToGrid()
 {
-    setGeometry(m_grid->frozenLeft() + m_grid->frozenShift(), m_grid->frameWidth(),
-                m_grid->frozenWidth(),
+    setGeometry(leftIn(*m_grid) + m_shift, m_grid->frameWidth(), widthIn(*m_grid),
                 m_grid->viewport()->height() + m_grid->horizontalHeader()->height());
 }
 
@@ -119,7 +155,15 @@ void FrozenColumnsOverlay::closeEditor(QWidget *editor, QAbstractItemDelegate::E
     if (hadFocus || moveOn)
         m_grid->setFocus();
     if (moveOn)
-        m_grid->continueEditing(hint);
+        emit tabbedOut(hint);
+}
+
+bool FrozenColumnsOverlay::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_grid
+        && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        viewport()->update();
+    return QTableView::eventFilter(watched, event);
 }
 
 } // namespace OstrelMacroTextMessageUtility

@@ -30,6 +30,9 @@ inline constexpr std::array<ColumnDesign, kColumnCount> columns {{
     {1217, true}, // Content
 }};
 
+// "Number" and "Label" stay in view when a grid scrolls sideways.
+inline constexpr int frozenColumnCount = 2;
+
 inline constexpr int rowHeight = 24;
 inline constexpr int headerHeight = 27;
 inline constexpr int rowHeaderWidth = 41;

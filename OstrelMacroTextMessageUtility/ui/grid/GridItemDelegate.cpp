@@ -1,10 +1,9 @@
 #include "GridItemDelegate.h"
 
 #include "CellLineEdit.h"
-#include "FrozenColumnsOverlay.h"
-#include "RecordGridView.h"
 #include "document/RecordTableModel.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -142,8 +141,10 @@ const QPixmap &GridItemDelegate::checkBox(const QStyleOptionViewItem &check, qre
 void GridItemDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
 {
     QStyledItemDelegate::initStyleOption(option, index);
-    const auto *overlay = qobject_cast<const FrozenColumnsOverlay *>(option->widget);
-    if (overlay && overlay->grid()->hasFocus() && index == overlay->currentIndex())
+    if (!m_focusOwner || !m_focusOwner->hasFocus())
+        return;
+    if (const auto *view = qobject_cast<const QAbstractItemView *>(option->widget);
+        view && index == view->currentIndex())
         option->state |= QStyle::State_HasFocus;
 }
 

@@ -5,14 +5,17 @@
 namespace OstrelMacroTextMessageUtility {
 
 // The grids' default delegate: typing stops at the cell's limit, a pasted block of cells goes to
-// the grid instead of into the editor, Enter and Shift+Enter end an edit and move on, and frozen
-// cells show the keyboard focus of the grid they belong to.
+// the grid instead of into the editor, and Enter and Shift+Enter end an edit and move on.
 class GridItemDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
 
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    // A view that never takes the keyboard focus itself (the frozen columns) draws its current
+    // cell with the focus while `owner` has it.
+    void setFocusOwner(const QWidget *owner) { m_focusOwner = owner; }
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override;
@@ -40,6 +43,8 @@ private:
         bool operator==(const CheckBoxLook &other) const = default;
     };
     const QPixmap &checkBox(const QStyleOptionViewItem &check, qreal ratio) const;
+
+    const QWidget *m_focusOwner = nullptr;
 
     mutable QList<std::pair<CheckBoxLook, QPixmap>> m_checkBoxes;
     mutable const QStyle *m_checkBoxStyle = nullptr;

@@ -2,8 +2,8 @@
 
 #include "FrozenColumnsOverlay.h"
 #include "GridColumnWidths.h"
-#include "GridDesign.h"
 #include "GridItemDelegate.h"
+#include "GridRows.h"
 #include "model/Record.h"
 #include "ui/desktop/FontScale.h"
 
@@ -22,9 +22,6 @@ namespace OstrelMacroTextMessageUtility {
 
 namespace {
 
-constexpr auto kEditTriggers = QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
-    | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed;
-
 bool isMenuKey(const QKeyEvent *key)
 {
     return key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Paste);
@@ -40,32 +37,9 @@ bool isPlainLeftClick(const QEvent *event)
 
 } // namespace
 
-void RecordGridView::setUpRows(QTableView *view)
-{
-    // Rows and the header grow with the font, as the columns do.
-    const FontScale scale = FontScale::of(view->font());
-    QHeaderView *rows = view->verticalHeader();
-    rows->setMinimumSectionSize(scale.height(GridDesign::rowHeight));
-    rows->setDefaultSectionSize(scale.height(GridDesign::rowHeight));
-    rows->setSectionResizeMode(QHeaderView::Fixed);
-    QHeaderView *columns = view->horizontalHeader();
-    columns->setFixedHeight(scale.height(GridDesign::headerHeight));
-    columns->setHighlightSections(false);
-    columns->setStretchLastSection(false);
-    columns->setSectionsMovable(false);
-    view->setSortingEnabled(false);
-    view->setWordWrap(false);
-    view->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    view->setSelectionBehavior(QAbstractItemView::SelectItems);
-    view->setEditTriggers(kEditTriggers);
-    view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-}
-
 RecordGridView::RecordGridView(QWidget *parent) : QTableView(parent)
 {
-    setUpRows(this);
+    setUpGridRows(*this);
     setTabKeyNavigation(true);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     verticalHeader()->setFixedWidth(FontScale::of(font()).width(GridDesign::rowHeaderWidth));
@@ -89,6 +63,10 @@ RecordGridView::RecordGridView(QWidget *parent) : QTableView(parent)
 void RecordGridView::showFrozenColumnsOverlay()
 {
     m_frozen = new FrozenColumnsOverlay(this);
+    connect(m_frozen, &FrozenColumnsOverlay::blockPasteRequested, this,
+            &RecordGridView::blockPasteRequested);
+    connect(m_frozen, &FrozenColumnsOverlay::editEnded, this, &RecordGridView::moveAfterEnter);
+    connect(m_frozen, &FrozenColumnsOverlay::tabbedOut, this, &RecordGridView::continueEditing);
     m_frozen->show();
     moveFrozenEditorIntoOverlay();
 }
@@ -151,7 +129,12 @@ void RecordGridView::setSelectionModel(QItemSelectionModel *selectionModel)
 
 int RecordGridView::frozenLeft() const
 {
-    return frameWidth() + (verticalHeader()->isHidden() ? 0 : verticalHeader()->width());
+    return FrozenColumnsOverlay::leftIn(*this);
+}
+
+int RecordGridView::frozenShift() const
+{
+    return m_frozen ? m_frozen->shift() : 0;
 }
 
 void RecordGridView::setHiddenLeft(int pixels)
@@ -162,15 +145,12 @@ void RecordGridView::setHiddenLeft(int pixels)
 
 void RecordGridView::pinFrozenColumns()
 {
-    const int room = std::max(0, viewport()->width() - frozenWidth());
-    const int shift = std::clamp(m_hiddenLeft - frozenLeft(), 0, room);
-    if (shift == m_frozenShift)
+    const int shift = FrozenColumnsOverlay::shiftIn(*this, m_hiddenLeft);
+    if (shift == frozenShift())
         return;
-    m_frozenShift = shift;
     if (!m_frozen)
         showFrozenColumnsOverlay();
-    else
-        m_frozen->fitToGrid();
+    m_frozen->setShift(shift);
 }
 
 int RecordGridView::fullWidth() const
@@ -186,12 +166,7 @@ int RecordGridView::fullWidth() const
 
 int RecordGridView::frozenWidth() const
 {
-    const int columns
-        = model() ? std::min(frozenColumnCount, model()->columnCount(rootIndex())) : 0;
-    int width = 0;
-    for (int column = 0; column < columns; ++column)
-        width += isColumnHidden(column) ? 0 : columnWidth(column);
-    return width;
+    return FrozenColumnsOverlay::widthIn(*this);
 }
 
 void RecordGridView::resizeEvent(QResizeEvent *event)
@@ -344,16 +319,6 @@ void RecordGridView::focusInEvent(QFocusEvent *event)
             selection->setCurrentIndex(selected.constFirst(), QItemSelectionModel::NoUpdate);
         }
     }
-    if (m_frozen)
-        m_frozen->viewport()->update();
-}
-
-void RecordGridView::focusOutEvent(QFocusEvent *event)
-{
-    QTableView::focusOutEvent(event);
-    // The frozen cells show the grid's focus too.
-    if (m_frozen)
-        m_frozen->viewport()->update();
 }
 
 std::optional<QAbstractItemView::CursorAction> RecordGridView::navigationOf(int key)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GridDesign.h"
+
 #include <QAbstractItemDelegate>
 #include <QTableView>
 
@@ -33,7 +35,7 @@ class RecordGridView : public QTableView
     Q_OBJECT
 
 public:
-    static constexpr int frozenColumnCount = 2;
+    static constexpr int frozenColumnCount = GridDesign::frozenColumnCount;
 
     explicit RecordGridView(QWidget *parent = nullptr);
 
@@ -54,7 +56,7 @@ public:
     // frame and the row header.
     int frozenLeft() const;
     // How far right of frozenLeft the frozen columns are drawn to stay in the window's view.
-    int frozenShift() const { return m_frozenShift; }
+    int frozenShift() const;
     // The window shows the grid with its left `pixels` scrolled out of view.
     void setHiddenLeft(int pixels);
     // The width that shows every column without scrolling sideways.
@@ -67,9 +69,6 @@ public:
     void moveAfterEnter(bool up);
     // Tab or Shift+Tab left a frozen cell's editor: move on from the grid as Tab would.
     void continueEditing(QAbstractItemDelegate::EndEditHint hint);
-
-    // Rows, headers, selection and edit triggers as every view of a record table has them.
-    static void setUpRows(QTableView *view);
 
 signals:
     // A mouse button went down anywhere in the grid: cells, headers or frozen columns.
@@ -88,7 +87,6 @@ protected:
     // "Label" of its current row, and a grid that takes the focus otherwise with nothing selected
     // selects its current cell.
     void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -114,7 +112,6 @@ private:
 
     FrozenColumnsOverlay *m_frozen = nullptr;
     int m_hiddenLeft = 0;
-    int m_frozenShift = 0;
     // Where Shift+move extends from: the last cell made current other than by extending.
     QPersistentModelIndex m_anchor;
     bool m_extending = false;
