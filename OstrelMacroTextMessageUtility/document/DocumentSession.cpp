@@ -1,18 +1,23 @@
 #include "DocumentSession.h"
 
+#include "CopiedCells.h"
 #include "DocumentHistory.h"
 #include "DocumentStep.h"
 #include "FieldBlockCommand.h"
+#include "KeyCard.h"
 #include "ReplaceDocumentCommand.h"
 #include "ShownDocument.h"
 
 #include "clipboard/CellClear.h"
+#include "clipboard/CellCopy.h"
 #include "fileio/AtomicSave.h"
 #include "fileio/OpenNotes.h"
 #include "macrofile/MacroFileWriter.h"
 #include "model/KeyCombination.h"
 
+#include <QDate>
 #include <QFileInfo>
+#include <QMimeData>
 
 #include <memory>
 
@@ -80,6 +85,35 @@ QString DocumentSession::exportStart() const
 bool DocumentSession::isChanged() const
 {
     return !m_history->isSaved() && !sameAsShown(document(), m_saved);
+}
+
+KeyCard DocumentSession::keyCard(const QDate &date) const
+{
+    KeyCard card(document(), fileName(), date);
+    // Every entry that would not read back, or that the device cannot tell apart, carries its
+    // sentences on the card.
+    for (const ReadBackProblem &problem : m_readBack.problems())
+        card.addWarning({problem.table, problem.position},
+                        QString::fromStdU16String(problem.sentence));
+    for (const CombinationProblem &problem : m_readBack.combinationProblems())
+        card.addWarning({problem.table, problem.position},
+                        QString::fromStdU16String(problem.sentence));
+    return card;
+}
+
+QString DocumentSession::exportKeyCard(const QString &path, const QDate &date) const
+{
+    const QByteArray pdf = keyCard(date).toPdf(KeyCard::defaultPageSize());
+    return saveFileAtomically(path, std::string_view(pdf.constData(), std::size_t(pdf.size())));
+}
+
+DocumentSession::CopyOutcome DocumentSession::copy(TableId table,
+                                                   const std::vector<Cell> &cells) const
+{
+    // Copy takes one block: the clipboard keeps what it held, and the refusal says why.
+    if (const std::optional<std::u16string> refusal = copyRefusal(table, cells))
+        return {nullptr, QString::fromStdU16String(*refusal)};
+    return {copiedCells(document().table(table), cells), QString()};
 }
 
 SetStatus DocumentSession::setField(TableId table, Cell cell, FieldValue value)

@@ -15,15 +15,19 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 class QAction;
+class QDate;
+class QMimeData;
 
 namespace OstrelMacroTextMessageUtility {
 
 class DocumentHistory;
+class KeyCard;
 class ShownDocument;
 struct KeyCombination;
 
@@ -43,6 +47,14 @@ public:
     {
         PasteResult result;
         int changedCells = 0;
+    };
+
+    // What one Copy took: the clipboard's new data, or why nothing was copied (the cells are not
+    // one block), or neither when the cells hold nothing to copy.
+    struct CopyOutcome
+    {
+        std::unique_ptr<QMimeData> data;
+        QString refusal;
     };
 
     explicit DocumentSession(QObject *parent = nullptr);
@@ -72,6 +84,13 @@ public:
 
     // The document as shown differs from the one at start, last opened or last saved.
     bool isChanged() const;
+
+    // The document's key card as of the date, naming its file, with every entry's warnings.
+    KeyCard keyCard(const QDate &date) const;
+    // Writes the key card as a PDF file; the empty text on success, else one sentence for the user.
+    QString exportKeyCard(const QString &path, const QDate &date) const;
+    // The clipboard data of the cells, as Copy takes it.
+    CopyOutcome copy(TableId table, const std::vector<Cell> &cells) const;
 
     // The commands. Each is one undo step, or none when it changes nothing shown.
     // A value typed into one cell: Stored and one step when the table takes it, else the table's

@@ -28,6 +28,11 @@ bool ReadBackMarks::update(const Document &document)
     return true;
 }
 
+QString ReadBackMarks::saveAnywayQuestion() const
+{
+    return QString::fromStdU16String(OstrelMacroTextMessageUtility::saveAnywayQuestion(m_problems));
+}
+
 CellMarks ReadBackMarks::cellMarks(TableId table) const
 {
     CellMarks marks(std::size_t(kRecordCount * kColumnCount));

@@ -46,6 +46,9 @@ public:
     {
         return m_problems.combinations;
     }
+    // The question Save As asks before it writes entries that will not read back; the empty text
+    // when every entry reads back.
+    QString saveAnywayQuestion() const;
     CellMarks cellMarks(TableId table) const;
     // The "Key" cell of every entry the device cannot tell apart or send.
     CellMarks combinationMarks(TableId table) const;

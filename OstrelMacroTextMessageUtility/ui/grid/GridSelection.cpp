@@ -1,10 +1,6 @@
 #include "GridSelection.h"
 
-#include "document/RecordTableModel.h"
-
 #include <QAbstractItemView>
-
-#include <algorithm>
 
 namespace OstrelMacroTextMessageUtility {
 
@@ -19,19 +15,14 @@ void selectBlock(QAbstractItemView &grid, CellRect cells)
     grid.scrollTo(topLeft);
 }
 
-void showChangedCells(const QList<TableArea> &changed,
-                      std::initializer_list<QAbstractItemView *> grids)
+std::vector<Cell> selectedCells(const QAbstractItemView &grid)
 {
-    for (QAbstractItemView *grid : grids) {
-        const auto *model = qobject_cast<const RecordTableModel *>(grid->model());
-        const auto area = std::find_if(changed.cbegin(), changed.cend(), [model](const auto &a) {
-            return model && model->table().id() == a.table;
-        });
-        if (area != changed.cend())
-            selectBlock(*grid, area->cells);
-        else
-            grid->clearSelection();
-    }
+    std::vector<Cell> cells;
+    const QModelIndexList selected = grid.selectionModel()->selectedIndexes();
+    cells.reserve(std::size_t(selected.size()));
+    for (const QModelIndex &index : selected)
+        cells.push_back({index.row(), index.column()});
+    return cells;
 }
 
 } // namespace OstrelMacroTextMessageUtility

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "document/TableArea.h"
+#include "model/Cell.h"
+#include "model/CellRect.h"
 
-#include <QList>
-
-#include <initializer_list>
+#include <vector>
 
 class QAbstractItemView;
 
@@ -14,9 +13,7 @@ namespace OstrelMacroTextMessageUtility {
 // cell into view.
 void selectBlock(QAbstractItemView &grid, CellRect cells);
 
-// Selects, in each grid, the cells a step changed; a grid whose table it left alone loses its
-// selection, so that Copy and Paste then act on what the user sees selected.
-void showChangedCells(const QList<TableArea> &changed,
-                      std::initializer_list<QAbstractItemView *> grids);
+// The grid's selected cells, in the order the selection holds them.
+std::vector<Cell> selectedCells(const QAbstractItemView &grid);
 
 } // namespace OstrelMacroTextMessageUtility
