@@ -8,6 +8,7 @@
 #include "model/KeyCombination.h"
 
 #include <QDir>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -51,6 +52,7 @@ private slots:
     void typedValueIsAStepUnlessTheTableRefusesIt();
     void stepsSayWhatTheyChanged_data();
     void stepsSayWhatTheyChanged();
+    void copyTakesOneBlockAsTextAndTable();
 
 private:
     QString writeSample(const QString &name, const Document &document);
@@ -397,6 +399,30 @@ void DocumentSessionTest::stepsSayWhatTheyChanged()
     QVERIFY(session.undo());
     QCOMPARE(announced, fields);
     QCOMPARE(replacements, replaced);
+}
+
+void DocumentSessionTest::copyTakesOneBlockAsTextAndTable()
+{
+    DocumentSession session;
+    session.paste(TableId::Macros, {{0, int(Column::Label)}}, u"a\nc");
+    const int label = int(Column::Label);
+
+    const DocumentSession::CopyOutcome block
+        = session.copy(TableId::Macros, {{0, label}, {1, label}});
+    QVERIFY(block.refusal.isEmpty());
+    QVERIFY(block.data);
+    QCOMPARE(block.data->text(), QStringLiteral("a\r\nc"));
+    QVERIFY(block.data->hasHtml());
+    QVERIFY(session.history().count() == 1); // copying changes nothing
+
+    // Cells with a gap between them copy nothing, and say why.
+    const DocumentSession::CopyOutcome gaps
+        = session.copy(TableId::Macros, {{0, label}, {2, label}});
+    QVERIFY(!gaps.data);
+    QVERIFY(gaps.refusal.startsWith(QStringLiteral("Copy takes one block of cells")));
+    // No cell: nothing to copy and nothing to say.
+    const DocumentSession::CopyOutcome none = session.copy(TableId::Macros, {});
+    QVERIFY(!none.data && none.refusal.isEmpty());
 }
 
 QTEST_MAIN(DocumentSessionTest)
