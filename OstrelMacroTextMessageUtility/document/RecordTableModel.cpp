@@ -2,6 +2,7 @@
 
 #include "CellSpeech.h"
 #include "DocumentSession.h"
+#include "MarkTints.h"
 
 #include "model/KeyTable.h"
 

@@ -6,6 +6,8 @@
 #include "model/RecordTable.h"
 
 #include <QAbstractTableModel>
+#include <QColor>
+#include <QIcon>
 
 namespace OstrelMacroTextMessageUtility {
 

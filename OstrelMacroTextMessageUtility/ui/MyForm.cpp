@@ -28,7 +28,6 @@
 #include "ui/help/HelpWindow.h"
 #include "ui/help/ReleaseNotesForm.h"
 
-#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDate>

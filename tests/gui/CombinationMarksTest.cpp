@@ -3,7 +3,7 @@
 #include "ScopedPalette.h"
 #include "ScriptedDialogs.h"
 
-#include "document/ReadBackMarks.h"
+#include "document/MarkTints.h"
 #include "document/RecordTableModel.h"
 #include "macrofile/CombinationCheck.h"
 #include "macrofile/ReadBackCheck.h"

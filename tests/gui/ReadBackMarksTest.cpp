@@ -5,7 +5,7 @@
 #include "ScopedPalette.h"
 #include "ScriptedDialogs.h"
 
-#include "document/ReadBackMarks.h"
+#include "document/MarkTints.h"
 #include "document/RecordTableModel.h"
 #include "fileio/MacroFileOpen.h"
 #include "macrofile/CombinationCheck.h"
