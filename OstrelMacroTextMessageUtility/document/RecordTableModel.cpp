@@ -49,7 +49,9 @@ RecordTableModel::RecordTableModel(DocumentSession &session, TableId table, QObj
             &RecordTableModel::allFieldsChanged);
     connect(&session, &DocumentSession::readBackChanged, this,
             [this] { showMarks(m_session->readBack()); });
-    showMarks(session.readBack());
+    // A model made after the checks found problems shows them at once; most start with none.
+    if (!session.readBack().problems().empty() || !session.readBack().combinationProblems().empty())
+        showMarks(session.readBack());
 }
 
 RecordTableModel::RecordTableModel(RecordTable &table, QObject *parent)
