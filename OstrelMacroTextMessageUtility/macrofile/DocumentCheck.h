@@ -3,6 +3,7 @@
 #include "CombinationCheck.h"
 #include "ReadBackCheck.h"
 
+#include <string>
 #include <vector>
 
 namespace OstrelMacroTextMessageUtility {
@@ -19,5 +20,10 @@ struct DocumentProblems
 // Both checks over the document as it is now, in one call: what the window runs after every
 // change and what `macrofile-tool check` prints.
 DocumentProblems checkDocument(const Document &document);
+
+// The question Save As asks before it writes entries that will not read back as shown: how many,
+// the first of their sentences, a line for the entries the device cannot tell apart or send, and
+// what Save Anyway and Cancel do. The empty text when every entry reads back.
+std::u16string saveAnywayQuestion(const DocumentProblems &problems);
 
 } // namespace OstrelMacroTextMessageUtility

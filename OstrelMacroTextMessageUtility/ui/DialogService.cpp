@@ -1,6 +1,6 @@
 #include "DialogService.h"
 
-#include "ScreenFit.h"
+#include "ui/desktop/ScreenFit.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,37 +1,36 @@
 #include "MyForm.h"
 
-#include "AboutForm.h"
-#include "CellInSight.h"
 #include "DialogService.h"
-#include "DocumentHistory.h"
-#include "DocumentSession.h"
 #include "DroppedFile.h"
 #include "ElidingStatusBar.h"
-#include "FontScale.h"
-#include "GridDesign.h"
-#include "GridSelection.h"
-#include "HelpWindow.h"
-#include "KeyCaptureDialog.h"
-#include "KeyCard.h"
-#include "KeyPickListDelegate.h"
-#include "KeysTableModel.h"
+#include "KeyCardPreview.h"
 #include "MenuBarKeys.h"
+#include "PasteRefusalDetails.h"
 #include "ProblemNote.h"
 #include "ProgramIcon.h"
-#include "RecordGridView.h"
-#include "RecordTableModel.h"
-#include "ReleaseNotesForm.h"
-#include "ScreenFit.h"
-#include "clipboard/CellCopy.h"
-#include "clipboard/CellCopyHtml.h"
 #include "clipboard/CellPaste.h"
-#include "fileio/AtomicSave.h"
+#include "document/DocumentSession.h"
+#include "document/KeyCard.h"
+#include "document/KeysTableModel.h"
+#include "document/RecordTableModel.h"
 #include "fileio/OpenNotes.h"
 #include "model/KeyCombination.h"
+#include "ui/capture/KeyCaptureDialog.h"
+#include "ui/desktop/FontScale.h"
+#include "ui/desktop/ScreenFit.h"
+#include "ui/grid/CellInSight.h"
+#include "ui/grid/GridDesign.h"
+#include "ui/grid/GridSelection.h"
+#include "ui/grid/KeyPickListDelegate.h"
+#include "ui/grid/RecordGridView.h"
+#include "ui/grid/TwoGridSelection.h"
+#include "ui/help/AboutForm.h"
+#include "ui/help/HelpWindow.h"
+#include "ui/help/ReleaseNotesForm.h"
 
-#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDate>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -41,12 +40,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QScrollArea>
 #include <QStatusBar>
-#include <QToolButton>
-#include <QUndoStack>
 
 #include <vector>
 
@@ -60,21 +55,6 @@ const QString kPdfFilter = QStringLiteral("PDF files (*.pdf)");
 // The scrolled content starts below the menu bar.
 constexpr QPoint kBelowMenuBar(0, -GridDesign::menuBarHeight);
 
-std::vector<Cell> selectedCells(const QAbstractItemView *grid)
-{
-    std::vector<Cell> cells;
-    const QModelIndexList selected = grid->selectionModel()->selectedIndexes();
-    cells.reserve(std::size_t(selected.size()));
-    for (const QModelIndex &index : selected)
-        cells.push_back({index.row(), index.column()});
-    return cells;
-}
-
-TableId tableOf(const QAbstractItemView *grid)
-{
-    return static_cast<const RecordTableModel *>(grid->model())->table().id();
-}
-
 QLabel *makeCaption(const QString &text, QPoint position, const FontScale &scale, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
@@ -87,18 +67,6 @@ QLabel *makeCaption(const QString &text, QPoint position, const FontScale &scale
     return label;
 }
 
-// Every entry that would not read back, or that the device cannot tell apart, carries its
-// sentences on the card.
-void addWarnings(KeyCard &card, const ReadBackMarks &marks)
-{
-    for (const ReadBackProblem &problem : marks.problems())
-        card.addWarning({problem.table, problem.position},
-                        QString::fromStdU16String(problem.sentence));
-    for (const CombinationProblem &problem : marks.combinationProblems())
-        card.addWarning({problem.table, problem.position},
-                        QString::fromStdU16String(problem.sentence));
-}
-
 } // namespace
 
 MyForm::MyForm(DialogService *dialogs, QWidget *parent)
@@ -106,16 +74,16 @@ MyForm::MyForm(DialogService *dialogs, QWidget *parent)
       m_dialogs(dialogs ? dialogs : m_ownDialogs.get()), m_session(new DocumentSession(this))
 {
     InitializeComponent();
-    selectFirstCell();
+    m_selection->selectFirstCell();
 }
 
 MyForm::~MyForm()
 {
     // The status bar outlives this class's part of the window and says its message goes away as
     // it is destroyed, and the grids hand on the focus as they go: nothing of this class, nor what
-    // follows the current cell for it, may hear that.
+    // keeps the selection and the current cell for it, may hear that.
     disconnect(statusBar(), nullptr, this, nullptr);
-    disconnect(qApp, nullptr, this, nullptr);
+    m_selection.reset();
     delete m_inSight;
 }
 
@@ -128,6 +96,7 @@ void MyForm::InitializeComponent()
 {
     // Its messages end in "…" where they would be cut, and say the rest in a tooltip.
     setStatusBar(new ElidingStatusBar(this));
+    m_pasteRefusals = new PasteRefusalDetails(statusBar(), m_dialogs);
     // Every design number grows with a font larger than the design's.
     const FontScale scale = FontScale::ofApplication();
 
@@ -144,8 +113,8 @@ void MyForm::InitializeComponent()
     exitToolStripMenuItem = fileMenu->addAction(QStringLiteral("E&xit"));
 
     QMenu *editMenu = menuBar()->addMenu(QStringLiteral("&Edit"));
-    editMenu->addAction(m_session->history()->undoAction());
-    editMenu->addAction(m_session->history()->redoAction());
+    editMenu->addAction(m_session->undoAction());
+    editMenu->addAction(m_session->redoAction());
     editMenu->addSeparator();
     copyToolStripMenuItem = editMenu->addAction(QStringLiteral("&Copy"));
     pasteToolStripMenuItem = editMenu->addAction(QStringLiteral("&Paste"));
@@ -235,6 +204,9 @@ void MyForm::InitializeComponent()
     scrollArea->setWidget(content);
     // The window follows the current cell and keeps "Number" and "Label" in view.
     m_inSight = new CellInSight(scrollArea, {macrosDataGridView, textMessagesDataGridView});
+    // One grid holds the selection, the one the user is in.
+    m_selection = std::make_unique<TwoGridSelection>(macrosDataGridView, textMessagesDataGridView,
+                                                     m_inSight);
     setCentralWidget(scrollArea);
     statusBar()->setObjectName(QStringLiteral("statusBar"));
     setWindowTitle(QStringLiteral("Ostrel Macro and Text Message Utility Revision 0.1"));
@@ -259,8 +231,10 @@ void MyForm::MyInitializeComponent()
             &MyForm::textMessagesDataGridView_Click);
 
     InitializeKeysDataTable();
-    macrosTableModel = m_session->model(TableId::Macros);
-    textMessagesTableModel = m_session->model(TableId::TextMessages);
+    macrosTableModel = new RecordTableModel(*m_session, TableId::Macros, this);
+    macrosTableModel->setObjectName(QStringLiteral("macrosDataTable"));
+    textMessagesTableModel = new RecordTableModel(*m_session, TableId::TextMessages, this);
+    textMessagesTableModel->setObjectName(QStringLiteral("textMessagesDataTable"));
 
     const std::pair<QAction *, void (MyForm::*)()> commands[] = {
         {newToolStripMenuItem, &MyForm::menuFileNew_Click},
@@ -282,19 +256,13 @@ void MyForm::MyInitializeComponent()
 
     InitializeDataGridViewDataSources();
 
-    DocumentHistory *history = m_session->history();
-    connect(history, &DocumentHistory::aboutToRevisit, this, &MyForm::commitTyping);
-    connect(history, &DocumentHistory::stepRevisited, this, [this](const DocumentStep &step) {
-        showChangedCells(step, {macrosDataGridView, textMessagesDataGridView});
-        settleSelection();
-        m_inSight->showCurrentCell(targetGrid());
-    });
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget *, QWidget *now) { keepSelectionInFocusedGrid(now); });
+    connect(m_session, &DocumentSession::aboutToRevisit, this, &MyForm::commitTyping);
+    connect(m_session, &DocumentSession::stepRevisited, this,
+            [this](const QList<TableArea> &changed) { m_selection->showChanged(changed); });
     connect(m_session, &DocumentSession::readBackChanged, this, &MyForm::showProblemCount);
     // A change of the document makes what the status bar said about an earlier command stale;
     // commands with news of their own say it after their step.
-    connect(history->stack(), &QUndoStack::indexChanged, statusBar(), &QStatusBar::clearMessage);
+    connect(m_session, &DocumentSession::edited, statusBar(), &QStatusBar::clearMessage);
 }
 
 // The pick list of both "Key" columns: the 150 entries of the key table, read in place.
@@ -336,34 +304,11 @@ void MyForm::commitTyping()
         grid->commitTyping();
 }
 
-void MyForm::selectFirstCell()
-{
-    textMessagesDataGridView->clearSelection();
-    selectBlock(*macrosDataGridView, {{0, int(Column::Label)}, {0, int(Column::Label)}});
-    // The keyboard is where the selection is.
-    if (focusedGrid() == textMessagesDataGridView)
-        macrosDataGridView->setFocus(Qt::OtherFocusReason);
-    if (m_inSight)
-        m_inSight->showCurrentCell(macrosDataGridView);
-}
-
-void MyForm::selectCurrentCell()
-{
-    RecordGridView *grid = focusedGrid();
-    if (!grid)
-        grid = macrosDataGridView;
-    (grid == macrosDataGridView ? textMessagesDataGridView : macrosDataGridView)->clearSelection();
-    const QModelIndex current = grid->currentIndex();
-    if (current.isValid())
-        grid->selectionModel()->select(current, QItemSelectionModel::ClearAndSelect);
-    m_inSight->showCurrentCell(grid);
-}
-
 void MyForm::menuFileNew_Click()
 {
     commitTyping();
     m_session->newDocument();
-    selectFirstCell();
+    m_selection->selectFirstCell();
     statusBar()->clearMessage();
 }
 
@@ -393,7 +338,7 @@ void MyForm::openFile(const QString &path)
                                      .arg(QFileInfo(path).fileName()));
         return;
     }
-    selectCurrentCell();
+    m_selection->selectCurrentCell();
     if (const QString message = openStatusMessage(path, outcome); !message.isEmpty())
         statusBar()->showMessage(message);
     else
@@ -408,23 +353,10 @@ void MyForm::menuFileSave_Click()
     // Asked before the file is chosen: nothing is written, and no name is asked for in vain. The
     // marks already hold the check of the document as shown.
     const ReadBackMarks &readBack = m_session->readBack();
-    if (const std::vector<ReadBackProblem> &problems = readBack.problems(); !problems.empty()) {
-        QStringList lines;
-        for (const std::u16string &line : readBackProblemLines(problems))
-            lines.append(QString::fromStdU16String(line));
-        // The entries the device cannot tell apart lose nothing in the file: one line, no list.
-        if (const std::u16string line = combinationSaveLine(readBack.combinationProblems());
-            !line.empty())
-            lines.append(QString::fromStdU16String(line));
-        const QString question
-            = QStringLiteral("%1:\n\n%2\n\nSave Anyway writes the file as it is; Cancel "
-                             "writes nothing and goes to the first of them.")
-                  .arg(QString::fromStdU16String(readBackCountNote(problems.size())),
-                       lines.join(QStringLiteral("\n\n")));
-        if (!m_dialogs->askToSaveAnyway(this, QStringLiteral("Save As"), question)) {
-            goToProblem(ReadBackMarks::stopOf(problems.front()));
-            return;
-        }
+    if (const QString question = readBack.saveAnywayQuestion(); !question.isEmpty()
+        && !m_dialogs->askToSaveAnyway(this, QStringLiteral("Save As"), question)) {
+        goToProblem(ReadBackMarks::stopOf(readBack.problems().front()));
+        return;
     }
     const QString path = m_dialogs->getSaveFileName(this, QStringLiteral("Save As"),
                                                     m_session->saveAsStart(), kFileFilter);
@@ -449,15 +381,7 @@ void MyForm::menuFileSave_Click()
 void MyForm::menuFilePrint_Click()
 {
     commitTyping();
-    KeyCard card(m_session->document(), m_session->fileName(), QDate::currentDate());
-    addWarnings(card, m_session->readBack());
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageOrientation(QPageLayout::Portrait);
-    QPrintPreviewDialog preview(&printer, this);
-    preview.setWindowTitle(QStringLiteral("Print Key Card"));
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [&card](QPrinter *target) { card.print(target); });
-    preview.exec();
+    previewKeyCard(m_session->keyCard(QDate::currentDate()), this);
 }
 
 void MyForm::menuFileExportPdf_Click()
@@ -467,11 +391,8 @@ void MyForm::menuFileExportPdf_Click()
                                                     m_session->exportStart(), kPdfFilter);
     if (path.isEmpty())
         return;
-    KeyCard card(m_session->document(), m_session->fileName(), QDate::currentDate());
-    addWarnings(card, m_session->readBack());
-    const QByteArray pdf = card.toPdf(KeyCard::defaultPageSize());
-    const QString error = saveFileAtomically(path, std::string_view(pdf.constData(), pdf.size()));
-    if (!error.isEmpty()) {
+    if (const QString error = m_session->exportKeyCard(path, QDate::currentDate());
+        !error.isEmpty()) {
         statusBar()->clearMessage();
         m_dialogs->showError(this, QStringLiteral("Export as PDF"), error);
         return;
@@ -510,73 +431,38 @@ void MyForm::closeEvent(QCloseEvent *event)
     QMainWindow::closeEvent(event);
 }
 
-RecordGridView *MyForm::targetGrid() const
-{
-    if (RecordGridView *grid = focusedGrid(); grid && grid->selectionModel()->hasSelection())
-        return grid;
-    for (RecordGridView *grid : {macrosDataGridView, textMessagesDataGridView}) {
-        if (grid->selectionModel()->hasSelection())
-            return grid;
-    }
-    return nullptr;
-}
-
-void MyForm::keepSelectionInFocusedGrid(QWidget *now)
-{
-    if (RecordGridView *grid = gridOf(now))
-        (grid == macrosDataGridView ? textMessagesDataGridView : macrosDataGridView)
-            ->clearSelection();
-}
-
-void MyForm::settleSelection()
-{
-    RecordGridView *keeper = targetGrid();
-    if (!keeper)
-        return;
-    (keeper == macrosDataGridView ? textMessagesDataGridView : macrosDataGridView)
-        ->clearSelection();
-    if (focusedGrid() != keeper)
-        keeper->setFocus(Qt::OtherFocusReason);
-}
-
 void MyForm::menuEditCopy_Click()
 {
     commitTyping();
-    RecordGridView *grid = targetGrid();
+    RecordGridView *grid = m_selection->targetGrid();
     if (!grid) {
         statusBar()->showMessage(QStringLiteral("Select the cells to copy first"));
         return;
     }
-    const auto *model = static_cast<const RecordTableModel *>(grid->model());
-    const std::vector<Cell> cells = selectedCells(grid);
+    DocumentSession::CopyOutcome copied
+        = m_session->copy(m_selection->tableOf(grid), selectedCells(*grid));
     // Copy takes one block: the clipboard keeps what it held, and the status bar says why.
-    if (const std::optional<std::u16string> refusal = copyRefusal(model->table().id(), cells)) {
-        statusBar()->showMessage(QString::fromStdU16String(*refusal));
+    if (!copied.refusal.isEmpty()) {
+        statusBar()->showMessage(copied.refusal);
         return;
     }
-    const std::optional<std::u16string> text = copyCells(model->table(), cells);
-    if (!text) {
+    if (!copied.data) {
         m_dialogs->beep();
         return;
     }
-    // Spreadsheets take the HTML table cell for cell, as text; everything else the plain text.
-    auto *data = new QMimeData;
-    data->setText(QString::fromStdU16String(*text));
-    if (const std::optional<std::u16string> html = copyCellsAsHtml(model->table(), cells))
-        data->setHtml(QString::fromStdU16String(*html));
-    QGuiApplication::clipboard()->setMimeData(data);
+    QGuiApplication::clipboard()->setMimeData(copied.data.release());
     statusBar()->clearMessage();
 }
 
 void MyForm::menuEditPaste_Click()
 {
     commitTyping();
-    RecordGridView *grid = targetGrid();
+    RecordGridView *grid = m_selection->targetGrid();
     if (!grid) {
         statusBar()->showMessage(QStringLiteral("Select the cells to paste into first"));
         return;
     }
-    pasteInto(grid, selectedCells(grid));
+    pasteInto(grid, selectedCells(*grid));
 }
 
 void MyForm::pasteInto(RecordGridView *grid, const std::vector<Cell> &cells)
@@ -584,75 +470,36 @@ void MyForm::pasteInto(RecordGridView *grid, const std::vector<Cell> &cells)
     std::optional<std::u16string> text;
     if (const QMimeData *data = QGuiApplication::clipboard()->mimeData(); data && data->hasText())
         text = data->text().toStdU16String();
-    const DocumentSession::PasteOutcome outcome = m_session->paste(
-        tableOf(grid), cells, text ? std::optional<std::u16string_view>(*text) : std::nullopt);
-    m_refusals.clear();
+    const DocumentSession::PasteOutcome outcome
+        = m_session->paste(m_selection->tableOf(grid), cells,
+                           text ? std::optional<std::u16string_view>(*text) : std::nullopt);
+    QStringList refusals;
     for (const PasteRefusal &refusal : outcome.result.refusals)
-        m_refusals.append(QString::fromStdU16String(describeRefusal(refusal)));
-    if (!m_refusals.isEmpty() && !m_refusalDetails) {
-        m_refusalDetails = new QToolButton(statusBar());
-        m_refusalDetails->setObjectName(QStringLiteral("refusalDetailsButton"));
-        m_refusalDetails->setText(QStringLiteral("Details..."));
-        m_refusalDetails->setAutoRaise(true);
-        m_refusalDetails->hide();
-        statusBar()->addPermanentWidget(m_refusalDetails);
-        connect(m_refusalDetails, &QToolButton::clicked, this, &MyForm::showPasteRefusals);
-        // The button belongs to the Paste message: any other message, or none, hides it.
-        connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString &message) {
-            m_refusalDetails->setVisible(!m_refusals.isEmpty() && message == m_refusalMessage);
-        });
-    }
-    // The block written becomes the selection, so the user sees what changed.
-    if (outcome.result.written) {
-        selectBlock(*grid, *outcome.result.written);
-        m_inSight->showCurrentCell(grid);
-    }
-    m_refusalMessage = QString::fromStdU16String(
-        pasteOutcomeMessage(outcome.result, std::size_t(outcome.changedCells)));
-    statusBar()->showMessage(m_refusalMessage);
-}
-
-void MyForm::showPasteRefusals()
-{
-    if (m_refusals.isEmpty())
-        return;
-    m_dialogs->showList(this, QStringLiteral("Refused Pasted Values"),
-                        QStringLiteral("These pasted values were refused; their cells kept what "
-                                       "they held:"),
-                        m_refusals);
+        refusals.append(QString::fromStdU16String(describeRefusal(refusal)));
+    if (outcome.result.written)
+        m_selection->showWritten(grid, *outcome.result.written);
+    m_pasteRefusals->show(QString::fromStdU16String(pasteOutcomeMessage(
+                              outcome.result, std::size_t(outcome.changedCells))),
+                          refusals);
 }
 
 void MyForm::clearSelectedCells(RecordGridView *grid)
 {
-    if (m_session->clear(tableOf(grid), selectedCells(grid)))
+    if (m_session->clear(m_selection->tableOf(grid), selectedCells(*grid)))
         statusBar()->clearMessage();
-}
-
-RecordGridView *MyForm::focusedGrid() const
-{
-    return gridOf(QApplication::focusWidget());
-}
-
-RecordGridView *MyForm::gridOf(QWidget *widget) const
-{
-    for (; widget; widget = widget->parentWidget()) {
-        if (widget == macrosDataGridView || widget == textMessagesDataGridView)
-            return static_cast<RecordGridView *>(widget);
-    }
-    return nullptr;
 }
 
 void MyForm::menuEditSetKeyByPressing_Click()
 {
     commitTyping();
-    RecordGridView *grid = focusedGrid();
+    RecordGridView *grid = m_selection->focusedGrid();
     const QModelIndex current = grid ? grid->currentIndex() : QModelIndex();
     if (!current.isValid()) {
         statusBar()->showMessage(
             QStringLiteral("Click a cell of the macro or text message whose key to set."));
         return;
     }
-    const TableId table = tableOf(grid);
+    const TableId table = m_selection->tableOf(grid);
     const QString entry = KeyCaptureDialog::entryName(table, current.row() + 1);
     KeyCaptureDialog dialog(entry, this);
     dialog.setUsedElsewhere([this, table, row = current.row()](const KeyCombination &heard) {
@@ -700,12 +547,12 @@ void MyForm::goToNextProblem(std::optional<ProblemKind> only)
 {
     commitTyping();
     // From the entry holding the current cell: the focused grid's, else the selected grid's.
-    RecordGridView *grid = focusedGrid();
+    RecordGridView *grid = m_selection->focusedGrid();
     if (!grid)
-        grid = targetGrid();
+        grid = m_selection->targetGrid();
     std::optional<RecordLocation> current;
     if (const QModelIndex index = grid ? grid->currentIndex() : QModelIndex(); index.isValid())
-        current = RecordLocation {tableOf(grid), index.row()};
+        current = RecordLocation {m_selection->tableOf(grid), index.row()};
     const std::optional<ProblemStop> next = m_session->readBack().nextStop(current, only);
     if (!next) {
         statusBar()->showMessage(QStringLiteral("Every entry reads back as shown."));
@@ -716,14 +563,7 @@ void MyForm::goToNextProblem(std::optional<ProblemKind> only)
 
 void MyForm::goToProblem(const ProblemStop &problem)
 {
-    const bool macros = problem.table == TableId::Macros;
-    RecordGridView *grid = macros ? macrosDataGridView : textMessagesDataGridView;
-    (macros ? textMessagesDataGridView : macrosDataGridView)->clearSelection();
-    const Cell cell {problem.position, int(problem.field)};
-    selectBlock(*grid, {cell, cell});
-    grid->setFocus(Qt::OtherFocusReason);
-    // The grids sit in the scrolled window: the cell comes into view there too.
-    m_inSight->showCurrentCell(grid);
+    m_selection->goTo(problem.table, {problem.position, int(problem.field)});
 }
 
 void MyForm::showKeyCellMenu(RecordGridView *grid, const QPoint &position)
@@ -778,12 +618,12 @@ void MyForm::menuAbout_Click()
 
 void MyForm::macrosDataGridView_Click()
 {
-    textMessagesDataGridView->clearSelection();
+    m_selection->clickedIn(macrosDataGridView);
 }
 
 void MyForm::textMessagesDataGridView_Click()
 {
-    macrosDataGridView->clearSelection();
+    m_selection->clickedIn(textMessagesDataGridView);
 }
 
 } // namespace OstrelMacroTextMessageUtility

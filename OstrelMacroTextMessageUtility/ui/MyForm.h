@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReadBackMarks.h"
+#include "document/ReadBackMarks.h"
 
 #include "clipboard/CellSelection.h"
 #include "model/Document.h"
@@ -12,7 +12,6 @@
 
 class QAction;
 class QLabel;
-class QToolButton;
 class QAbstractItemModel;
 class QScrollArea;
 
@@ -21,9 +20,11 @@ namespace OstrelMacroTextMessageUtility {
 class CellInSight;
 class DialogService;
 class DocumentSession;
+class PasteRefusalDetails;
 class ProblemNote;
 class RecordGridView;
 class RecordTableModel;
+class TwoGridSelection;
 struct KeyCombination;
 
 // The main window: the two grids over the document's record tables, the File, Edit and Help
@@ -83,30 +84,12 @@ private:
     // Typed text first: whatever an open cell editor holds is stored, as its own step, before a
     // command reads or replaces the document or ends the program.
     void commitTyping();
-    // The grid that Copy and Paste work on: the one holding the selection, if any.
-    RecordGridView *targetGrid() const;
-    // One grid holds the selection, the one the user is in: a grid that takes the keyboard focus,
-    // by whatever means, clears the other grid's selection.
-    void keepSelectionInFocusedGrid(QWidget *now);
-    // After a step selected cells in both grids, only the focused grid (or else the first one
-    // holding a selection) keeps them.
-    void settleSelection();
-    // The grid a widget belongs to (its editors and frozen columns included), if any.
-    RecordGridView *gridOf(QWidget *widget) const;
-    // Macro 1's "Label", the first cell a user can edit, becomes the current and selected cell, in
-    // view and with the keyboard focus if the other grid had it.
-    void selectFirstCell();
-    // After Open: the focused grid (else the macros grid) selects its current cell, alone.
-    void selectCurrentCell();
-    // The grid that has the keyboard focus, its editors and frozen columns included.
-    RecordGridView *focusedGrid() const;
     void showKeyCellMenu(RecordGridView *grid, const QPoint &position);
     // Paste's work on one grid, starting at the top-left of the cells; also for a block pasted
     // into an open cell editor.
     void pasteInto(RecordGridView *grid, const std::vector<Cell> &cells);
     // Delete: the grid's selected cells lose their values, as one step.
     void clearSelectedCells(RecordGridView *grid);
-    void showPasteRefusals();
     // The status bar's notes count the entries that will not read back and those the device
     // cannot tell apart or send; made when first needed.
     void showProblemCount();
@@ -121,11 +104,8 @@ private:
     ProblemNote *m_problemNote = nullptr;
     ProblemNote *m_combinationNote = nullptr;
     CellInSight *m_inSight = nullptr;
-    // Every piece the last Paste refused, shown by the status bar's Details button (made at the
-    // first refusal) while that Paste's message is in view.
-    QString m_refusalMessage;
-    QStringList m_refusals;
-    QToolButton *m_refusalDetails = nullptr;
+    std::unique_ptr<TwoGridSelection> m_selection;
+    PasteRefusalDetails *m_pasteRefusals = nullptr;
 
     QAbstractItemModel *keysDataTable = nullptr;
     RecordTableModel *macrosTableModel = nullptr;

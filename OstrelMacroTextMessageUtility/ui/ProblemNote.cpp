@@ -1,5 +1,5 @@
 #include "ProblemNote.h"
-#include "ReadableColours.h"
+#include "ui/desktop/ReadableColours.h"
 
 #include "macrofile/ReadBackCheck.h"
 

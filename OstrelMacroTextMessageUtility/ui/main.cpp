@@ -1,4 +1,4 @@
-#include "ui/MyForm.h"
+#include "MyForm.h"
 
 #include <QApplication>
 

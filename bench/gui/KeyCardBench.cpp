@@ -1,6 +1,6 @@
 // How long Export as PDF takes to lay out and write the key card of the biggest document.
 #include "TestDocuments.h"
-#include "ui/KeyCard.h"
+#include "document/KeyCard.h"
 
 #include <benchmark/benchmark.h>
 

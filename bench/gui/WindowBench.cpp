@@ -2,9 +2,9 @@
 // Open fills the shown grids. Runs on the offscreen platform unless another one is chosen.
 #include "ScriptedDialogs.h"
 #include "TestDocuments.h"
-#include "ui/DocumentSession.h"
-#include "ui/GridDesign.h"
+#include "document/DocumentSession.h"
 #include "ui/MyForm.h"
+#include "ui/grid/GridDesign.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 // The yardstick for start-up as a user sees it: a plain Qt main window with two table views over
 // 50 x 9 models, at the main window's start size. It links Qt Widgets alone.
-#include "ui/GridDesign.h"
+#include "ui/grid/GridDesign.h"
 
 #include <QApplication>
 #include <QMainWindow>

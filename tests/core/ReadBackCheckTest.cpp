@@ -1,6 +1,7 @@
 #include "ReadBackOracle.h"
 #include "TestDocuments.h"
 
+#include "macrofile/DocumentCheck.h"
 #include "macrofile/MacroFileReader.h"
 #include "macrofile/MacroFileWriter.h"
 #include "macrofile/ReadBackCheck.h"
@@ -260,6 +261,25 @@ TEST(ReadBackNotes, ListsTheFirstTenThenHowManyMore)
     EXPECT_EQ(lines[10], u"and 2 more");
     problems.resize(10);
     EXPECT_EQ(readBackProblemLines(problems).size(), 10u);
+}
+
+TEST(ReadBackNotes, SaveAnywayQuestionCountsListsAndSaysWhatEachAnswerDoes)
+{
+    DocumentProblems problems;
+    problems.combinations = {{TableId::Macros, 9, {}, u"Macro 10 has no key."}};
+    EXPECT_EQ(saveAnywayQuestion(problems), u"") << "entries that read back ask nothing";
+
+    problems.readBack = {{TableId::Macros, 1, {Column::Label}, u"sa"},
+                         {TableId::TextMessages, 4, {Column::Content}, u"sb"}};
+    EXPECT_EQ(saveAnywayQuestion(problems),
+              u"2 entries will not read back as shown:\n\nsa\n\nsb\n\n"
+                  + combinationSaveLine(problems.combinations)
+                  + u"\n\nSave Anyway writes the file as it is; Cancel writes nothing and goes to "
+                    u"the first of them.");
+    problems.combinations.clear();
+    EXPECT_EQ(saveAnywayQuestion(problems),
+              u"2 entries will not read back as shown:\n\nsa\n\nsb\n\nSave Anyway writes the "
+              u"file as it is; Cancel writes nothing and goes to the first of them.");
 }
 
 // Random documents, with the characters and shapes that trouble the file.

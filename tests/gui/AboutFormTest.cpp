@@ -1,5 +1,5 @@
-#include "ui/AboutForm.h"
-#include "ui/FontScale.h"
+#include "ui/help/AboutForm.h"
+#include "ui/desktop/FontScale.h"
 
 #include "OpenWindows.h"
 

@@ -1,9 +1,9 @@
 #include "MainWindowFixture.h"
 
+#include "document/RecordTableModel.h"
 #include "macrofile/ReadBackCheck.h"
 #include "ui/MyForm.h"
-#include "ui/RecordGridView.h"
-#include "ui/RecordTableModel.h"
+#include "ui/grid/RecordGridView.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>

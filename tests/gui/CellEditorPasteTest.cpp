@@ -2,7 +2,7 @@
 #include "ScriptedDialogs.h"
 
 #include "ui/MyForm.h"
-#include "ui/RecordGridView.h"
+#include "ui/grid/RecordGridView.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -2,7 +2,7 @@
 #include "ScriptedDialogs.h"
 #include "TestFiles.h"
 
-#include "ui/DocumentSession.h"
+#include "document/DocumentSession.h"
 #include "ui/MyForm.h"
 
 #include <QAction>

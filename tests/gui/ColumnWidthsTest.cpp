@@ -1,11 +1,11 @@
 #include "MainWindowFixture.h"
 #include "ScopedFont.h"
 
-#include "ui/FontScale.h"
-#include "ui/GridColumnWidths.h"
-#include "ui/GridDesign.h"
 #include "ui/MyForm.h"
-#include "ui/RecordGridView.h"
+#include "ui/desktop/FontScale.h"
+#include "ui/grid/GridColumnWidths.h"
+#include "ui/grid/GridDesign.h"
+#include "ui/grid/RecordGridView.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -3,13 +3,13 @@
 #include "ScopedPalette.h"
 #include "ScriptedDialogs.h"
 
+#include "document/MarkTints.h"
+#include "document/RecordTableModel.h"
 #include "macrofile/CombinationCheck.h"
 #include "macrofile/ReadBackCheck.h"
-#include "ui/GridSelection.h"
 #include "ui/MyForm.h"
-#include "ui/ReadBackMarks.h"
-#include "ui/RecordGridView.h"
-#include "ui/RecordTableModel.h"
+#include "ui/grid/GridSelection.h"
+#include "ui/grid/RecordGridView.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,12 +4,12 @@
 #include "TestDocuments.h"
 #include "TestFiles.h"
 
+#include "document/DocumentHistory.h"
+#include "document/DocumentSession.h"
 #include "macrofile/MacroFileWriter.h"
-#include "ui/DocumentHistory.h"
-#include "ui/DocumentSession.h"
-#include "ui/GridSelection.h"
 #include "ui/MyForm.h"
-#include "ui/RecordGridView.h"
+#include "ui/grid/GridSelection.h"
+#include "ui/grid/RecordGridView.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,18 +1,18 @@
 #include "TestDocuments.h"
 #include "TestFiles.h"
 
+#include "document/DocumentHistory.h"
+#include "document/DocumentSession.h"
+#include "document/RecordTableModel.h"
 #include "macrofile/ReadBackCheck.h"
 #include "model/KeyCombination.h"
-#include "ui/DocumentHistory.h"
-#include "ui/DocumentSession.h"
-#include "ui/RecordTableModel.h"
 
 #include <QDir>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QUndoStack>
 
 #include <functional>
 
@@ -24,8 +24,8 @@ using Step = std::function<void(DocumentSession &, const QString &file)>;
 
 void typeLabel(DocumentSession &session, int row, const QString &text)
 {
-    RecordTableModel *macros = session.model(TableId::Macros);
-    QVERIFY(macros->setData(macros->index(row, int(Column::Label)), text));
+    RecordTableModel macros(session, TableId::Macros);
+    QVERIFY(macros.setData(macros.index(row, int(Column::Label)), text));
 }
 
 } // namespace
@@ -47,6 +47,11 @@ private slots:
     void fileFollowsTheDocumentThroughNewOpenUndoAndRedo();
     void changedMeansChangedAsShown();
     void pasteSaysWhatItWroteAndHowManyCellsChanged();
+    void typedValueIsAStepUnlessTheTableRefusesIt_data();
+    void typedValueIsAStepUnlessTheTableRefusesIt();
+    void stepsSayWhatTheyChanged_data();
+    void stepsSayWhatTheyChanged();
+    void copyTakesOneBlockAsTextAndTable();
 
 private:
     QString writeSample(const QString &name, const Document &document);
@@ -91,7 +96,7 @@ void DocumentSessionTest::commandsAreOneStepEachAndUndoExactly()
     };
     for (const auto &command : commands) {
         command();
-        QCOMPARE(session.history()->stack()->index(), int(seen.size()));
+        QCOMPARE(session.history().index(), int(seen.size()));
         seen.push_back(session.document());
     }
     for (std::size_t back = seen.size() - 1; back > 0; --back) {
@@ -138,7 +143,7 @@ void DocumentSessionTest::readBackCheckRunsOncePerStep()
     QCOMPARE(session.readBackCheckCount(), 1); // at start
 
     step(session, file);
-    const int steps = session.history()->stack()->count();
+    const int steps = session.history().count();
     QVERIFY(steps > 0);
     QCOMPARE(session.readBackCheckCount(), 1 + steps);
     const std::vector<ReadBackProblem> after = session.readBack().problems();
@@ -159,7 +164,8 @@ void DocumentSessionTest::readBackCheckRunsOncePerStep()
 void DocumentSessionTest::marksReachTheModelsAsChangedBackgroundAndTooltip()
 {
     DocumentSession session;
-    RecordTableModel *macros = session.model(TableId::Macros);
+    RecordTableModel model(session, TableId::Macros);
+    RecordTableModel *macros = &model;
     QSignalSpy changes(macros, &QAbstractItemModel::dataChanged);
     const QModelIndex label = macros->index(4, int(Column::Label));
 
@@ -250,6 +256,127 @@ void DocumentSessionTest::pasteSaysWhatItWroteAndHowManyCellsChanged()
     QVERIFY(*outcome.result.written == (CellRect {{0, 1}, {3, 1}}));
     QCOMPARE(outcome.changedCells, 2); // "new" and "last"; "same" and "" show what was there
     QVERIFY(outcome.result.refusals.empty());
+}
+
+void DocumentSessionTest::typedValueIsAStepUnlessTheTableRefusesIt_data()
+{
+    QTest::addColumn<Column>("column");
+    QTest::addColumn<FieldValue>("value");
+    QTest::addColumn<SetStatus>("status");
+    QTest::newRow("label of 9") << Column::Label << FieldValue(std::u16string(9, u'L'))
+                                << SetStatus::Stored;
+    QTest::newRow("label of 10") << Column::Label << FieldValue(std::u16string(10, u'L'))
+                                 << SetStatus::TooLong;
+    QTest::newRow("number") << Column::Number << FieldValue(12) << SetStatus::ReadOnly;
+    QTest::newRow("text in a flag")
+        << Column::Ctrl << FieldValue(std::u16string(u"x")) << SetStatus::WrongKind;
+}
+
+void DocumentSessionTest::typedValueIsAStepUnlessTheTableRefusesIt()
+{
+    QFETCH(Column, column);
+    QFETCH(FieldValue, value);
+    QFETCH(SetStatus, status);
+    DocumentSession session;
+    const Document before = session.document();
+    const Cell cell {6, int(column)};
+
+    QCOMPARE(session.setField(TableId::TextMessages, cell, value), status);
+
+    const bool stored = status == SetStatus::Stored;
+    QCOMPARE(session.history().count(), stored ? 1 : 0);
+    QCOMPARE(session.document().textMessagesDataTable.field(cell.row, cell.column)
+                 == std::optional<FieldValue>(value),
+             stored);
+    QCOMPARE(session.isChanged(), stored);
+    QCOMPARE(session.undo(), stored);
+    QVERIFY(session.document() == before);
+}
+
+void DocumentSessionTest::stepsSayWhatTheyChanged_data()
+{
+    QTest::addColumn<Step>("step");
+    QTest::addColumn<QList<TableArea>>("fields");
+    QTest::addColumn<int>("replaced");
+    const int label = int(Column::Label);
+    QTest::newRow("typed value") << Step([](DocumentSession &session, const QString &) {
+        session.setField(TableId::Macros, {3, label}, FieldValue(std::u16string(u"typed")));
+    }) << QList<TableArea> {{TableId::Macros, {{3, label}, {3, label}}}}
+                                 << 0;
+    QTest::newRow("Paste") << Step([](DocumentSession &session, const QString &) {
+        session.paste(TableId::TextMessages, {{1, label}}, u"a\nb");
+    }) << QList<TableArea> {{TableId::TextMessages, {{1, label}, {2, label}}}}
+                           << 0;
+    QTest::newRow("Clear") << Step([](DocumentSession &session, const QString &) {
+        session.clear(TableId::Macros, {{0, label}});
+    }) << QList<TableArea> {{TableId::Macros, {{0, label}, {0, label}}}}
+                           << 0;
+    QTest::newRow("Set Key") << Step([](DocumentSession &session, const QString &) {
+        session.setKey(TableId::TextMessages, 2, KeyCombination {.alt = true, .key = 0x3A});
+    })
+                             << QList<TableArea> {{TableId::TextMessages,
+                                                   {{2, int(Column::Ctrl)}, {2, int(Column::Key)}}}}
+                             << 0;
+    QTest::newRow("New") << Step(
+        [](DocumentSession &session, const QString &) { session.newDocument(); })
+                         << QList<TableArea> {} << 1;
+    QTest::newRow("Open") << Step(
+        [](DocumentSession &session, const QString &file) { QVERIFY(session.open(file).opened); })
+                          << QList<TableArea> {} << 1;
+}
+
+void DocumentSessionTest::stepsSayWhatTheyChanged()
+{
+    QFETCH(Step, step);
+    QFETCH(QList<TableArea>, fields);
+    QFETCH(int, replaced);
+    const QString file = writeSample(QStringLiteral("full.txt"), Testing::fullDocument());
+    DocumentSession session;
+    // Something for New to clear and Clear to take.
+    session.paste(TableId::Macros, {{0, int(Column::Label)}}, u"first");
+    QList<TableArea> announced;
+    int replacements = 0;
+    connect(&session, &DocumentSession::fieldsChanged, &session,
+            [&announced](TableId table, CellRect cells) {
+                announced.append({table, cells});
+            });
+    connect(&session, &DocumentSession::documentReplaced, &session,
+            [&replacements] { ++replacements; });
+
+    step(session, file);
+    QCOMPARE(announced, fields);
+    QCOMPARE(replacements, replaced);
+
+    // Undo says the same of the same cells.
+    announced.clear();
+    replacements = 0;
+    QVERIFY(session.undo());
+    QCOMPARE(announced, fields);
+    QCOMPARE(replacements, replaced);
+}
+
+void DocumentSessionTest::copyTakesOneBlockAsTextAndTable()
+{
+    DocumentSession session;
+    session.paste(TableId::Macros, {{0, int(Column::Label)}}, u"a\nc");
+    const int label = int(Column::Label);
+
+    const DocumentSession::CopyOutcome block
+        = session.copy(TableId::Macros, {{0, label}, {1, label}});
+    QVERIFY(block.refusal.isEmpty());
+    QVERIFY(block.data);
+    QCOMPARE(block.data->text(), QStringLiteral("a\r\nc"));
+    QVERIFY(block.data->hasHtml());
+    QVERIFY(session.history().count() == 1); // copying changes nothing
+
+    // Cells with a gap between them copy nothing, and say why.
+    const DocumentSession::CopyOutcome gaps
+        = session.copy(TableId::Macros, {{0, label}, {2, label}});
+    QVERIFY(!gaps.data);
+    QVERIFY(gaps.refusal.startsWith(QStringLiteral("Copy takes one block of cells")));
+    // No cell: nothing to copy and nothing to say.
+    const DocumentSession::CopyOutcome none = session.copy(TableId::Macros, {});
+    QVERIFY(!none.data && none.refusal.isEmpty());
 }
 
 QTEST_MAIN(DocumentSessionTest)

@@ -5,12 +5,12 @@
 #include "TestDocuments.h"
 #include "TestFiles.h"
 
+#include "document/RecordTableModel.h"
 #include "macrofile/CombinationCheck.h"
 #include "macrofile/MacroFileWriter.h"
 #include "macrofile/ReadBackCheck.h"
 #include "ui/MyForm.h"
-#include "ui/RecordGridView.h"
-#include "ui/RecordTableModel.h"
+#include "ui/grid/RecordGridView.h"
 
 #include <QDropEvent>
 #include <QMimeData>

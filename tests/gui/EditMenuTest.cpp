@@ -6,9 +6,9 @@
 #include "clipboard/CellCopy.h"
 #include "clipboard/CellCopyHtml.h"
 #include "clipboard/CellPaste.h"
+#include "document/RecordTableModel.h"
 #include "ui/MyForm.h"
-#include "ui/RecordGridView.h"
-#include "ui/RecordTableModel.h"
+#include "ui/grid/RecordGridView.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -4,12 +4,12 @@
 #include "ScriptedDialogs.h"
 #include "TestFiles.h"
 
+#include "document/RecordTableModel.h"
 #include "ui/DialogService.h"
-#include "ui/DocumentHistory.h"
-#include "ui/DocumentSession.h"
+#include "document/DocumentHistory.h"
+#include "document/DocumentSession.h"
 #include "ui/MyForm.h"
-#include "ui/RecordGridView.h"
-#include "ui/RecordTableModel.h"
+#include "ui/grid/RecordGridView.h"
 
 #include <QApplication>
 #include <QDir>
@@ -167,8 +167,8 @@ void ExitAndSaveAsTest::exitAsksOnlyWhenWorkWouldBeLost()
     case Before::OpenNewThenUndoByKeys: {
         QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
         grid(TableId::Macros)->setFocus();
-        const QUndoStack *steps = m_form->session().history()->stack();
-        const int start = steps->count();
+        const DocumentHistory &steps = m_form->session().history();
+        const int start = steps.count();
         // Each key with the number of undo steps it adds.
         const std::pair<QKeySequence, int> keys[] = {{QKeySequence(Qt::CTRL | Qt::Key_O), 1},
                                                      {QKeySequence(Qt::CTRL | Qt::Key_N), 1},
@@ -178,7 +178,7 @@ void ExitAndSaveAsTest::exitAsksOnlyWhenWorkWouldBeLost()
         for (const auto &[sequence, adds] : keys) {
             QTest::keySequence(QApplication::focusWidget(), sequence);
             added += adds;
-            QCOMPARE(steps->count(), start + added);
+            QCOMPARE(steps.count(), start + added);
         }
         QCOMPARE(m_form->document().macrosDataTable.record(0).content, u"opened");
         break;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/RecordGridView.h"
+#include "ui/grid/RecordGridView.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

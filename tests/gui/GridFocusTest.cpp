@@ -4,7 +4,7 @@
 
 #include "model/Document.h"
 #include "ui/MyForm.h"
-#include "ui/RecordGridView.h"
+#include "ui/grid/RecordGridView.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -2,9 +2,9 @@
 #include "ModalAnswer.h"
 #include "ScriptedDialogs.h"
 
-#include "ui/KeyCaptureDialog.h"
 #include "ui/MyForm.h"
-#include "ui/RecordGridView.h"
+#include "ui/capture/KeyCaptureDialog.h"
+#include "ui/grid/RecordGridView.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

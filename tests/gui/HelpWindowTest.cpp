@@ -1,4 +1,4 @@
-#include "ui/HelpWindow.h"
+#include "ui/help/HelpWindow.h"
 #include "model/KeyTable.h"
 
 #include "Contrast.h"

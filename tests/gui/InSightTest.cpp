@@ -3,9 +3,9 @@
 #include "ScriptedDialogs.h"
 #include "TestFiles.h"
 
+#include "document/RecordTableModel.h"
 #include "ui/MyForm.h"
-#include "ui/RecordGridView.h"
-#include "ui/RecordTableModel.h"
+#include "ui/grid/RecordGridView.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,9 +2,9 @@
 // button closes only that window, focus starts on Close and Escape does nothing.
 #include "OpenWindows.h"
 
-#include "ui/AboutForm.h"
-#include "ui/FontScale.h"
-#include "ui/ReleaseNotesForm.h"
+#include "ui/desktop/FontScale.h"
+#include "ui/help/AboutForm.h"
+#include "ui/help/ReleaseNotesForm.h"
 
 #include <QApplication>
 #include <QMainWindow>

@@ -1,4 +1,4 @@
-#include "ui/KeyCaptureDialog.h"
+#include "ui/capture/KeyCaptureDialog.h"
 #include "model/KeyTable.h"
 
 #include <QApplication>

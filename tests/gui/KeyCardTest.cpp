@@ -1,7 +1,7 @@
 #include "PdfText.h"
 #include "TestDocuments.h"
 
-#include "ui/KeyCard.h"
+#include "document/KeyCard.h"
 
 #include <QPrinter>
 #include <QRegularExpression>

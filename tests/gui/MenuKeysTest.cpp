@@ -1,7 +1,7 @@
 #include "MainWindowFixture.h"
 
 #include "ui/MyForm.h"
-#include "ui/RecordGridView.h"
+#include "ui/grid/RecordGridView.h"
 
 #include <QApplication>
 #include <QMenu>

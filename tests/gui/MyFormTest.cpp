@@ -4,16 +4,16 @@
 #include "TestDocuments.h"
 #include "TestFiles.h"
 
+#include "document/RecordTableModel.h"
 #include "fileio/MacroFileOpen.h"
 #include "macrofile/MacroFileReader.h"
 #include "macrofile/MacroFileWriter.h"
 #include "model/KeyTable.h"
 #include "ui/DialogService.h"
-#include "ui/FontScale.h"
-#include "ui/GridDesign.h"
 #include "ui/MyForm.h"
-#include "ui/RecordGridView.h"
-#include "ui/RecordTableModel.h"
+#include "ui/desktop/FontScale.h"
+#include "ui/grid/GridDesign.h"
+#include "ui/grid/RecordGridView.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -3,8 +3,8 @@
 #include "TestDocuments.h"
 #include "TestFiles.h"
 
+#include "document/DocumentSession.h"
 #include "macrofile/MacroFileReader.h"
-#include "ui/DocumentSession.h"
 #include "ui/MyForm.h"
 
 #include <QAction>

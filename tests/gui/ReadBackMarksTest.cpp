@@ -5,12 +5,12 @@
 #include "ScopedPalette.h"
 #include "ScriptedDialogs.h"
 
+#include "document/MarkTints.h"
+#include "document/RecordTableModel.h"
 #include "fileio/MacroFileOpen.h"
 #include "macrofile/CombinationCheck.h"
 #include "ui/MyForm.h"
-#include "ui/ReadBackMarks.h"
-#include "ui/RecordGridView.h"
-#include "ui/RecordTableModel.h"
+#include "ui/grid/RecordGridView.h"
 
 #include <QAction>
 #include <QApplication>

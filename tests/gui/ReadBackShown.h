@@ -1,7 +1,7 @@
 #pragma once
 
+#include "document/RecordTableModel.h"
 #include "macrofile/ReadBackCheck.h"
-#include "ui/RecordTableModel.h"
 
 #include <QList>
 #include <QSignalSpy>

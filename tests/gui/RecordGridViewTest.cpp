@@ -4,12 +4,12 @@
 #include "ScriptedDialogs.h"
 #include "StandaloneGrid.h"
 
+#include "document/RecordTableModel.h"
 #include "model/Document.h"
 #include "model/KeyTable.h"
-#include "ui/GridDesign.h"
 #include "ui/MyForm.h"
-#include "ui/RecordGridView.h"
-#include "ui/RecordTableModel.h"
+#include "ui/grid/GridDesign.h"
+#include "ui/grid/RecordGridView.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>

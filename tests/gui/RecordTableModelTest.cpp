@@ -1,4 +1,4 @@
-#include "ui/RecordTableModel.h"
+#include "document/RecordTableModel.h"
 
 #include "model/Document.h"
 

@@ -3,8 +3,8 @@
 #include "ScopedPalette.h"
 #include "TestFiles.h"
 
-#include "ui/FontScale.h"
-#include "ui/ReleaseNotesForm.h"
+#include "ui/desktop/FontScale.h"
+#include "ui/help/ReleaseNotesForm.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,13 +3,13 @@
 #include "ScriptedDialogs.h"
 #include "TestFiles.h"
 
+#include "document/RecordTableModel.h"
 #include "macrofile/CombinationCheck.h"
 #include "macrofile/MacroFileWriter.h"
 #include "macrofile/ReadBackCheck.h"
 #include "ui/DialogService.h"
 #include "ui/MyForm.h"
-#include "ui/RecordGridView.h"
-#include "ui/RecordTableModel.h"
+#include "ui/grid/RecordGridView.h"
 
 #include <QAction>
 #include <QFile>

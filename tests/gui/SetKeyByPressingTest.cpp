@@ -2,10 +2,10 @@
 #include "ModalAnswer.h"
 #include "ScriptedDialogs.h"
 
-#include "ui/KeyCaptureDialog.h"
+#include "document/RecordTableModel.h"
 #include "ui/MyForm.h"
-#include "ui/RecordGridView.h"
-#include "ui/RecordTableModel.h"
+#include "ui/capture/KeyCaptureDialog.h"
+#include "ui/grid/RecordGridView.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>

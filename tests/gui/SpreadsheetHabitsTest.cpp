@@ -4,11 +4,11 @@
 #include "StandaloneGrid.h"
 
 #include "clipboard/CellPaste.h"
+#include "document/RecordTableModel.h"
 #include "model/Document.h"
-#include "ui/GridDesign.h"
 #include "ui/MyForm.h"
-#include "ui/RecordGridView.h"
-#include "ui/RecordTableModel.h"
+#include "ui/grid/GridDesign.h"
+#include "ui/grid/RecordGridView.h"
 
 #include <QAbstractItemView>
 #include <QAction>

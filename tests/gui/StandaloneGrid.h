@@ -1,9 +1,9 @@
 #pragma once
 
 #include "model/Document.h"
-#include "ui/GridDesign.h"
-#include "ui/RecordGridView.h"
-#include "ui/RecordTableModel.h"
+#include "ui/grid/GridDesign.h"
+#include "ui/grid/RecordGridView.h"
+#include "document/RecordTableModel.h"
 
 #include <QTest>
 

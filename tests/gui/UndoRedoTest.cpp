@@ -5,13 +5,13 @@
 #include "TestDocuments.h"
 #include "TestFiles.h"
 
+#include "document/RecordTableModel.h"
 #include "macrofile/MacroFileWriter.h"
 #include "model/KeyTable.h"
-#include "ui/DocumentHistory.h"
-#include "ui/DocumentSession.h"
+#include "document/DocumentHistory.h"
+#include "document/DocumentSession.h"
 #include "ui/MyForm.h"
-#include "ui/RecordGridView.h"
-#include "ui/RecordTableModel.h"
+#include "ui/grid/RecordGridView.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -301,7 +301,7 @@ void UndoRedoTest::whatChangesNothingAddsNoStep()
         break;
     }
     const Document before = m_form->document();
-    const int steps = m_form->session().history()->stack()->count();
+    const int steps = m_form->session().history().count();
     const QString last = action("undoToolStripMenuItem")->text().remove(u'&');
     QCOMPARE(m_form->session().isChanged(), changed);
 
@@ -360,7 +360,7 @@ void UndoRedoTest::whatChangesNothingAddsNoStep()
     }
 
     QVERIFY(m_form->document() == before);
-    QCOMPARE(m_form->session().history()->stack()->count(), steps);
+    QCOMPARE(m_form->session().history().count(), steps);
     QCOMPARE(action("undoToolStripMenuItem")->text().remove(u'&'), last);
     QVERIFY(!action("redoToolStripMenuItem")->isEnabled());
     const bool changedNow = changed && !saves;

@@ -2,16 +2,16 @@
 #include "ModalAnswer.h"
 #include "ScopedFont.h"
 
+#include "document/RecordTableModel.h"
 #include "richtext/RtfFile.h"
-#include "ui/AboutForm.h"
-#include "ui/FontScale.h"
-#include "ui/GridDesign.h"
-#include "ui/HelpWindow.h"
-#include "ui/KeyCaptureDialog.h"
 #include "ui/MyForm.h"
-#include "ui/RecordGridView.h"
-#include "ui/RecordTableModel.h"
-#include "ui/ReleaseNotesForm.h"
+#include "ui/capture/KeyCaptureDialog.h"
+#include "ui/desktop/FontScale.h"
+#include "ui/grid/GridDesign.h"
+#include "ui/grid/RecordGridView.h"
+#include "ui/help/AboutForm.h"
+#include "ui/help/HelpWindow.h"
+#include "ui/help/ReleaseNotesForm.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -10,11 +10,11 @@
 #include "macrofile/CombinationCheck.h"
 #include "macrofile/ReadBackCheck.h"
 #include "model/Record.h"
-#include "ui/AboutForm.h"
-#include "ui/GridSelection.h"
-#include "ui/HelpWindow.h"
 #include "ui/MyForm.h"
-#include "ui/ReleaseNotesForm.h"
+#include "ui/grid/GridSelection.h"
+#include "ui/help/AboutForm.h"
+#include "ui/help/HelpWindow.h"
+#include "ui/help/ReleaseNotesForm.h"
 
 #include <QAbstractItemView>
 #include <QAction>

@@ -4,10 +4,10 @@
 // real modal dialog, with its grids and menu commands found by their design names.
 #include "ScriptedDialogs.h"
 
+#include "document/RecordTableModel.h"
 #include "model/Record.h"
 #include "ui/MyForm.h"
-#include "ui/RecordGridView.h"
-#include "ui/RecordTableModel.h"
+#include "ui/grid/RecordGridView.h"
 
 #include <QAction>
 #include <QString>

@@ -1,0 +1,11 @@
+#pragma once
+
+class QTableView;
+
+namespace OstrelMacroTextMessageUtility {
+
+// Rows, headers, selection and edit triggers as every view of a record table has them: the grid
+// and the view over its frozen columns alike.
+void setUpGridRows(QTableView &view);
+
+} // namespace OstrelMacroTextMessageUtility
