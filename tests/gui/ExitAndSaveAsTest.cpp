@@ -4,10 +4,10 @@
 #include "ScriptedDialogs.h"
 #include "TestFiles.h"
 
-#include "document/RecordTableModel.h"
-#include "ui/DialogService.h"
 #include "document/DocumentHistory.h"
 #include "document/DocumentSession.h"
+#include "document/RecordTableModel.h"
+#include "ui/DialogService.h"
 #include "ui/MyForm.h"
 #include "ui/grid/RecordGridView.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "document/RecordTableModel.h"
 #include "model/Document.h"
 #include "ui/grid/GridDesign.h"
 #include "ui/grid/RecordGridView.h"
-#include "document/RecordTableModel.h"
 
 #include <QTest>
 

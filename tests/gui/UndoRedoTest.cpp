@@ -5,11 +5,11 @@
 #include "TestDocuments.h"
 #include "TestFiles.h"
 
+#include "document/DocumentHistory.h"
+#include "document/DocumentSession.h"
 #include "document/RecordTableModel.h"
 #include "macrofile/MacroFileWriter.h"
 #include "model/KeyTable.h"
-#include "document/DocumentHistory.h"
-#include "document/DocumentSession.h"
 #include "ui/MyForm.h"
 #include "ui/grid/RecordGridView.h"
 
