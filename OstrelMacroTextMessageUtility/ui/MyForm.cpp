@@ -81,8 +81,11 @@ MyForm::~MyForm()
 {
     // The status bar outlives this class's part of the window and says its message goes away as
     // it is destroyed, and the grids hand on the focus as they go: nothing of this class, nor what
-    // keeps the selection and the current cell for it, may hear that.
+    // keeps the selection and the current cell for it, may hear that. An editor still open stores
+    // its typing as the window goes, and the session's news of it finds no window either.
     disconnect(statusBar(), nullptr, this, nullptr);
+    disconnect(m_session, nullptr, this, nullptr);
+    disconnect(m_session, nullptr, statusBar(), nullptr);
     m_selection.reset();
     delete m_inSight;
 }
