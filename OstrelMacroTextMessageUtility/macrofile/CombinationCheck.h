@@ -1,8 +1,8 @@
 #pragma once
 
-#include "../model/Document.h"
-#include "../model/KeyCombination.h"
-#include "../model/RecordLocation.h"
+#include "model/Document.h"
+#include "model/KeyCombination.h"
+#include "model/RecordLocation.h"
 
 #include <string>
 #include <vector>

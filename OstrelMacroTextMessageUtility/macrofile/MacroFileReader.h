@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../model/Document.h"
+#include "model/Document.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "../model/Document.h"
-#include "../model/RecordLocation.h"
+#include "model/Document.h"
+#include "model/RecordLocation.h"
 
 #include <cstdint>
 #include <string>

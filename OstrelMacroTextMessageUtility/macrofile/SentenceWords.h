@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../model/RecordLocation.h"
+#include "model/RecordLocation.h"
 
 #include <cstddef>
 #include <string>
