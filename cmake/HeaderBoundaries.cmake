@@ -6,7 +6,8 @@
 
 # The folders each folder of the program may include from, besides its own, lowest first. The core
 # (model, macrofile, clipboard) is plain C++; fileio and documentjson add QtCore, richtext QtGui;
-# ui, at the top, may include anything.
+# the document layer builds on the core and fileio with QtCore and QtGui, never widgets; ui, at the
+# top, may include anything.
 set(OMTMU_LAYERS
     "model:"
     "macrofile:model"
@@ -14,6 +15,7 @@ set(OMTMU_LAYERS
     "fileio:model,macrofile,clipboard"
     "documentjson:model"
     "richtext:"
+    "document:model,macrofile,clipboard,fileio"
     "ui:*")
 # The Qt modules each folder may include (its headers' folder names, such as QtCore); a folder
 # missing here includes none.
@@ -21,6 +23,7 @@ set(OMTMU_QT_MODULES
     "fileio:QtCore"
     "documentjson:QtCore"
     "richtext:QtCore,QtGui"
+    "document:QtCore,QtGui"
     "ui:*")
 
 # Gives the library in the current folder its include root: the folder itself, under its name.
