@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class QWidget;
 
 namespace OstrelMacroTextMessageUtility {
@@ -7,7 +9,7 @@ namespace OstrelMacroTextMessageUtility {
 class KeyCard;
 
 // File > Print: the card in a print preview on the system's printer, in portrait, from which the
-// user prints it or not.
-void previewKeyCard(const KeyCard &card, QWidget *parent);
+// user prints it or not. The empty text, or why printing is not available.
+QString previewKeyCard(const KeyCard &card, QWidget *parent);
 
 } // namespace OstrelMacroTextMessageUtility

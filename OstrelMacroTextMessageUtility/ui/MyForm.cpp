@@ -16,6 +16,7 @@
 #include "fileio/OpenNotes.h"
 #include "model/KeyCombination.h"
 #include "ui/capture/KeyCaptureDialog.h"
+#include "ui/desktop/AfterFirstFrame.h"
 #include "ui/desktop/FontScale.h"
 #include "ui/desktop/ScreenFit.h"
 #include "ui/grid/CellInSight.h"
@@ -213,7 +214,9 @@ void MyForm::InitializeComponent()
     setCentralWidget(scrollArea);
     statusBar()->setObjectName(QStringLiteral("statusBar"));
     setWindowTitle(QStringLiteral("Ostrel Macro and Text Message Utility Revision 0.1"));
-    setWindowIcon(programIcon());
+    // The large sizes of the icon are decoded once the window is on the screen.
+    setWindowIcon(smallProgramIcon());
+    afterFirstFrame(*this, [this] { setWindowIcon(programIcon()); });
     setCursor(Qt::IBeamCursor);
     reachMenuBarByKeyboard(*this);
     // As large as the font makes the design, never larger than the screen's free area.
@@ -384,7 +387,9 @@ void MyForm::menuFileSave_Click()
 void MyForm::menuFilePrint_Click()
 {
     commitTyping();
-    previewKeyCard(m_session->keyCard(QDate::currentDate()), this);
+    if (const QString error = previewKeyCard(m_session->keyCard(QDate::currentDate()), this);
+        !error.isEmpty())
+        m_dialogs->showError(this, QStringLiteral("Print"), error);
 }
 
 void MyForm::menuFileExportPdf_Click()

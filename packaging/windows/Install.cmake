@@ -1,9 +1,9 @@
 # The Windows install and packages (included from packaging/Packaging.cmake on Windows).
 #
 # `cmake --install` puts beside the program and the tool what they load: Qt's platform and style
-# plugins, a qt.conf that keeps Qt to this folder, and every DLL the programs and plugins import
-# from the DLL folders (cmake/WindowsRuntime.cmake: Qt's, the MinGW runtime's). DLLs found in
-# none of those are the ones Windows itself provides, and stay out.
+# plugins, a qt.conf that keeps Qt to this folder, and every DLL the programs, the print preview
+# module and the plugins import from the DLL folders (cmake/WindowsRuntime.cmake: Qt's, the MinGW
+# runtime's). DLLs found in none of those are the ones Windows itself provides, and stay out.
 #
 # The windows_packages target installs into <OMTMU_WINDOWS_PACKAGE_DIR>/stage/<name>/, zips that
 # folder and makes the installer from it with packaging/windows/installer.nsi (when NSIS is there).
@@ -51,7 +51,7 @@ install(CODE "
     endif()
     file(GET_RUNTIME_DEPENDENCIES
         EXECUTABLES \"$<TARGET_FILE:${OMTMU_PROGRAM}>\" \"$<TARGET_FILE:macrofile-tool>\"
-        MODULES ${plugins}
+        MODULES ${plugins} \"$<TARGET_FILE:OstrelMacroTextMessageUtilityPrint>\"
         DIRECTORIES ${quoted_folders}
         PRE_EXCLUDE_REGEXES \"^api-ms-\" \"^ext-ms-\"
         POST_EXCLUDE_REGEXES \"[Ss]ystem32\"

@@ -67,6 +67,7 @@ private slots:
     void cleanup();
 
     void windowHasTheDesignedFrame();
+    void iconGainsItsLargeSizesOnceTheWindowIsShown();
     void gridsHaveTheDesignedColumnsAndRows();
     void bothGridsStartWithNumbersAndNothingElse();
     void gridsAreLiveViewsOfTheDocument();
@@ -159,6 +160,18 @@ void MyFormTest::windowHasTheDesignedFrame()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QVERIFY(scroll->horizontalScrollBar()->maximum() > 0);
+}
+
+void MyFormTest::iconGainsItsLargeSizesOnceTheWindowIsShown()
+{
+    // The title bar's sizes are there from the start; the large ones follow the first picture.
+    MyForm &form = *m_form;
+    const QList<QSize> first = form.windowIcon().availableSizes();
+    QVERIFY(first.contains(QSize(16, 16)) && first.contains(QSize(48, 48)));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_VERIFY(form.windowIcon().availableSizes().contains(QSize(256, 256)));
+    QVERIFY(form.windowIcon().availableSizes().contains(QSize(128, 128)));
 }
 
 void MyFormTest::gridsHaveTheDesignedColumnsAndRows()

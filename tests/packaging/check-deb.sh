@@ -30,6 +30,7 @@ expected=(
     "usr/bin/macrofile-tool"                      # link to the tool
     "$app/OstrelMacroTextMessageUtility"          # main window
     "$app/macrofile-tool"
+    "$app/OstrelMacroTextMessageUtilityPrint.so"  # File > Print: the print preview, loaded then
     "$app/OstrelMacroTextMessageUtilityReleaseNotes.rtf" # Help menu: release notes
     "$app/OstrelMacroTextMessageUtilitySample.txt"    # sample macro file, named in the manual
     "$app/manual/contents.html"                   # Help menu: the manual's contents
