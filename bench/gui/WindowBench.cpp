@@ -1,19 +1,16 @@
 // How fast the main window appears, next to a bare window with two table views, and how fast
 // Open fills the shown grids. Runs on the offscreen platform unless another one is chosen.
+#include "BareWindow.h"
 #include "ScriptedDialogs.h"
 #include "TestDocuments.h"
 #include "document/DocumentSession.h"
 #include "ui/MyForm.h"
-#include "ui/grid/GridDesign.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QMainWindow>
-#include <QStandardItemModel>
-#include <QTableView>
 #include <QTemporaryDir>
-#include <QVBoxLayout>
 
 #include <chrono>
 
@@ -44,18 +41,7 @@ BENCHMARK(BM_ShowMainWindow)->Unit(benchmark::kMillisecond);
 void showBareWindowWithTwoTables()
 {
     QMainWindow window;
-    auto *central = new QWidget(&window);
-    auto *layout = new QVBoxLayout(central);
-    for (int grid = 0; grid < 2; ++grid) {
-        auto *model = new QStandardItemModel(50, 9, &window);
-        for (int row = 0; row < 50; ++row)
-            model->setItem(row, 0, new QStandardItem(QString::number(row + 1)));
-        auto *view = new QTableView(central);
-        view->setModel(model);
-        layout->addWidget(view);
-    }
-    window.setCentralWidget(central);
-    window.resize(GridDesign::startClientSize);
+    buildBareWindowWithTwoTables(window);
     showAndPaint(window);
 }
 

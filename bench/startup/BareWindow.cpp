@@ -1,30 +1,15 @@
-// The yardstick for start-up as a user sees it: a plain Qt main window with two table views over
-// 50 x 9 models, at the main window's start size. It links Qt Widgets alone.
-#include "ui/grid/GridDesign.h"
+// The yardstick for start-up as a user sees it, as a program: the bare window with two table
+// views that the window benchmark builds in-process. It links Qt Widgets alone.
+#include "BareWindow.h"
 
 #include <QApplication>
-#include <QMainWindow>
-#include <QStandardItemModel>
-#include <QTableView>
-#include <QVBoxLayout>
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Bare window"));
-    auto *central = new QWidget(&window);
-    auto *layout = new QVBoxLayout(central);
-    for (int grid = 0; grid < 2; ++grid) {
-        auto *model = new QStandardItemModel(50, 9, &window);
-        for (int row = 0; row < 50; ++row)
-            model->setItem(row, 0, new QStandardItem(QString::number(row + 1)));
-        auto *view = new QTableView(central);
-        view->setModel(model);
-        layout->addWidget(view);
-    }
-    window.setCentralWidget(central);
-    window.resize(OstrelMacroTextMessageUtility::GridDesign::startClientSize);
+    buildBareWindowWithTwoTables(window);
     window.show();
     return application.exec();
 }
