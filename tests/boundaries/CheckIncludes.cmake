@@ -30,7 +30,12 @@ read_table("${OMTMU_QT_MODULES}" qt)
 set(layer_tools model macrofile clipboard fileio documentjson)
 set(qt_tools QtCore)
 
-file(GLOB qt_modules RELATIVE ${QT_INCLUDE_ROOT} ${QT_INCLUDE_ROOT}/Qt*)
+# A build without Qt (the core alone) has no Qt headers to look a bare <QName> up in; the
+# includes that name their module (<QtCore/QFile>) are still checked.
+set(qt_modules)
+if(QT_INCLUDE_ROOT)
+    file(GLOB qt_modules RELATIVE ${QT_INCLUDE_ROOT} ${QT_INCLUDE_ROOT}/Qt*)
+endif()
 
 set(failures 0)
 foreach(folder ${layer_names} tools)
