@@ -74,13 +74,18 @@ if LC_ALL=C grep -q -a -F Qt6Test.dll "$program"; then
 fi
 
 # In the background, so that a time limit's TERM ends the program too and what it printed is shown.
+# Its error output goes to a file as well: the first program of a Wine session starts the Wine
+# server and its services, which keep that program's error output open for as long as the session
+# lasts, and CTest would wait for a pipe given there until the test's time limit.
 output=$(mktemp)
-trap 'rm -f "$output" ${report:+"$report"}' EXIT
-"$wine" "$program" "${arguments[@]}" >"$output" &
+errors=$(mktemp)
+trap 'rm -f "$output" "$errors" ${report:+"$report"}' EXIT
+"$wine" "$program" "${arguments[@]}" >"$output" 2>"$errors" &
 child=$!
 show() {
     sed 's/\r$//' "$output"
     [[ -z "$report" ]] || sed 's/\r$//' "$report"
+    sed 's/\r$//' "$errors" >&2
 }
 trap 'kill "$child" 2>/dev/null; show; exit 143' TERM INT
 status=0

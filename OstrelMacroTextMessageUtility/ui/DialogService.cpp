@@ -39,6 +39,7 @@ public:
                 box.setObjectName(QStringLiteral("replaceQuestion"));
                 box.setTextFormat(Qt::PlainText);
                 box.setDefaultButton(QMessageBox::No);
+                ScreenFit::keepOnScreen(box);
                 if (box.exec() != QMessageBox::Yes)
                     return;
             }
@@ -96,6 +97,7 @@ void QtDialogService::showError(QWidget *parent, const QString &title, const QSt
 {
     QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
+    ScreenFit::keepOnScreen(box);
     box.exec();
 }
 
@@ -176,6 +178,7 @@ bool QtDialogService::askYesNo(QWidget *parent, const QString &title, const QStr
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
+    ScreenFit::keepOnScreen(box);
     return box.exec() == QMessageBox::Yes;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
 #include <QString>
@@ -36,16 +37,23 @@ template<typename T> void answerNextModal(std::function<void(T *)> answer)
 
 // Answers the next file dialog as a user does once it is up: `look` sees the dialog as it opened,
 // then the name is typed into its file name box (where the dialog's own selectFile() would not
-// reach while the box has the focus) and the dialog is accepted.
+// reach while the box has the focus) and the dialog is accepted. The dialog may come up before it
+// is the active window (on Windows it does): until then the box has no focus, and the file the
+// dialog proposed would stay chosen whatever is typed. A dialog that would take another file than
+// the one typed is not accepted: the test fails instead of waiting on that file's replace question.
 inline void chooseInNextFileDialog(const QString &name,
                                    std::function<void(QFileDialog *)> look = {})
 {
     answerNextModal<QFileDialog>([name, look](QFileDialog *dialog) {
         if (look)
             look(dialog);
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
         auto *nameBox = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
         QVERIFY(nameBox);
         nameBox->setText(name);
+        // The name as typed, or with the suffix the dialog adds.
+        const QString chosen = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+        QVERIFY2(chosen.startsWith(QFileInfo(name).fileName()), qPrintable(chosen));
         static_cast<QDialog *>(dialog)->accept(); // public as a QDialog
     });
 }

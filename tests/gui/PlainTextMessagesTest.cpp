@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 
 #include <functional>
 
@@ -17,8 +18,8 @@ using namespace OstrelMacroTextMessageUtility;
 
 namespace {
 
-// A file name that rich text would read as markup.
-const QString kName = QStringLiteral("<b>bold.txt");
+// A file name that rich text would read as markup, one the file system takes.
+const QString kName = markupFileName();
 
 struct Shown
 {
@@ -43,7 +44,8 @@ Shown *watchNextBox()
 } // namespace
 
 // Every message box the program shows reads its text as plain text: a file named "<b>bold.txt"
-// shows as it is named, never bold. Questions that cannot be taken back default to No.
+// (on Windows "&lt;b&gt;bold.txt") shows as it is named, never bold. Questions that cannot be taken
+// back default to No.
 class PlainTextMessagesTest : public QObject
 {
     Q_OBJECT
@@ -69,6 +71,7 @@ void PlainTextMessagesTest::everyBoxShowsPlainText()
     QFETCH(int, kind);
     QtDialogService dialogs;
     const QString text = QStringLiteral("%1 was changed by another program.").arg(kName);
+    QVERIFY(Qt::mightBeRichText(text)); // as Qt reads a text it is not told the format of
     const std::unique_ptr<Shown> shown(watchNextBox());
     bool answer = true;
     switch (kind) {

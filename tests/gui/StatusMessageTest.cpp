@@ -5,6 +5,7 @@
 #include "ui/MyForm.h"
 #include "ui/grid/RecordGridView.h"
 
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QTest>
 
@@ -82,12 +83,20 @@ void StatusMessageTest::longMessagesEndInAnEllipsisAndTellTheRest()
 void StatusMessageTest::aWiderWindowShowsTheWholeMessage()
 {
     showTheReadBackNote();
-    const QString message = QStringLiteral("Open stopped at byte 4711 (value 0xE9, line 12): "
-                                           "1024 bytes were not read. %1")
-                                .arg(QString(60, u'y'));
+    auto *note = bar()->findChild<QPushButton *>(QStringLiteral("readBackNote"));
+    const QFontMetrics metrics = bar()->fontMetrics();
+    // A little longer than the room left of the note, in whatever font the bar has.
+    QString message = QStringLiteral("Open stopped at byte 4711 (value 0xE9, line 12): "
+                                     "1024 bytes were not read. ");
+    while (metrics.horizontalAdvance(message) <= note->x())
+        message += u'y';
+    message += QString(10, u'y');
     bar()->showMessage(message);
     QCOMPARE(bar()->toolTip(), message);
-    m_form->resize(m_form->maximumWidth(), m_form->height());
+    // Wider by what did not fit and a margin; the note moves right with the window's edge.
+    const int width = m_form->width() + metrics.horizontalAdvance(message) - note->x() + 40;
+    QVERIFY2(width <= m_form->maximumWidth(), qPrintable(QString::number(width)));
+    m_form->resize(width, m_form->height());
     QTRY_VERIFY(bar()->toolTip().isEmpty());
     QCOMPARE(bar()->shownMessage(), message);
 }

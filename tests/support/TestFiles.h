@@ -28,6 +28,17 @@ inline bool writeFile(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
 }
 
+// A file name that rich text would read as markup: "<b>bold.txt". Windows names cannot hold "<"
+// or ">", but there "&lt;" makes Qt take a text for rich text all the same.
+inline QString markupFileName()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("&lt;b&gt;bold.txt");
+#else
+    return QStringLiteral("<b>bold.txt");
+#endif
+}
+
 // The core's bytes (a written macro file) as Qt holds them.
 inline QByteArray bytesOf(const std::string &bytes)
 {

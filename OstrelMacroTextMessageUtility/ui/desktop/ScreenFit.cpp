@@ -1,6 +1,7 @@
 #include "ScreenFit.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMargins>
@@ -42,6 +43,39 @@ QRect availableArea(const QWidget &window)
 // The widest a question's text gets before QMessageBox wraps it.
 constexpr int kQuestionWidth = 500;
 
+// A shown window whose frame reaches past an edge of the available area moves back inside it.
+void moveFrameInside(QWidget &window)
+{
+    const QRect area = availableArea(window);
+    if (area.isEmpty() || !window.isVisible())
+        return;
+    const QRect shown = window.frameGeometry();
+    QRect frame = shown;
+    frame.moveRight(std::min(frame.right(), area.right()));
+    frame.moveBottom(std::min(frame.bottom(), area.bottom()));
+    frame.moveLeft(std::max(frame.left(), area.left()));
+    frame.moveTop(std::max(frame.top(), area.top()));
+    if (frame.topLeft() != shown.topLeft())
+        window.move(frame.topLeft());
+}
+
+// Keeps a question's frame inside the available area as it shows and whenever it grows. Qt
+// centres a dialog on its window and pulls it back from the screen's right and bottom edges by
+// its size and its left and top borders only: its right and bottom borders could still reach past.
+class FrameInside final : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Resize)
+            moveFrameInside(*static_cast<QWidget *>(watched));
+        return false;
+    }
+};
+
 } // namespace
 
 QSize fittedSize(const QWidget &window, const QSize &design)
@@ -57,16 +91,7 @@ void resizeToFit(QWidget &window, const QSize &design)
 {
     const QSize size = fittedSize(window, design);
     window.resize(size);
-    const QRect area = availableArea(window);
-    if (area.isEmpty() || !window.isVisible())
-        return;
-    // A frame that reaches past the area's edge moves back inside it.
-    QRect frame = window.frameGeometry();
-    frame.moveRight(std::min(frame.right(), area.right()));
-    frame.moveBottom(std::min(frame.bottom(), area.bottom()));
-    frame.moveLeft(std::max(frame.left(), area.left()));
-    frame.moveTop(std::max(frame.top(), area.top()));
-    window.move(frame.topLeft());
+    moveFrameInside(window);
 }
 
 void scrollWhenSmallerThan(QWidget &window, const QSize &design)
@@ -99,6 +124,7 @@ void scrollWhenSmallerThan(QWidget &window, const QSize &design)
 
 void keepOnScreen(QMessageBox &question)
 {
+    question.installEventFilter(new FrameInside(&question));
     auto *text = question.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
     auto *grid = qobject_cast<QGridLayout *>(question.layout());
     const QWidget *parent = question.parentWidget();

@@ -19,8 +19,9 @@ void resizeToFit(QWidget &window, const QSize &design);
 // controls go into a scrolled area of the design size, so each of them stays reachable.
 void scrollWhenSmallerThan(QWidget &window, const QSize &design);
 
-// For a question about to be asked: where its text would make it taller than the screen's free
-// area, the text scrolls inside the question, so its buttons stay on the screen.
+// For a question about to be asked: its frame stays inside the screen's free area, and where its
+// text would make it taller than that area, the text scrolls inside the question, so its buttons
+// stay on the screen.
 void keepOnScreen(QMessageBox &question);
 
 } // namespace OstrelMacroTextMessageUtility::ScreenFit
