@@ -102,7 +102,7 @@ if [[ -z "$source_dir" ]]; then
         -o "Dir::State::Lists=$apt_dir/lists"
         -o "Dir::Cache=$apt_dir/cache")
     mkdir -p "$apt_dir/cache/archives/partial"
-    # A source without source packages (a third party's, say) fails its part of the update only;
+    # A source without source packages (a third party's, say) fails only its own share of the update;
     # "apt-get source" below says whether Qt's source was found.
     apt-get "${apt_options[@]}" update -qq || say "Some apt sources offer no source packages (see above)"
     (cd "$work/source" && apt-get "${apt_options[@]}" source -qq "qt6-base=$version")

@@ -158,7 +158,7 @@ void InSightTest::take(Step step)
         const QRect shown = seen(grid, next).intersected(area()->viewport()->rect());
         QVERIFY2(!shown.isEmpty(), "the cell to click is out of view");
         QTableView *view = viewShowing(grid, next);
-        // Beside a check box, which a click would tick instead; inside the part in view even where
+        // Beside a check box, which a click would tick instead; inside what is in view, even where
         // only a sliver of the cell shows at the window's edge.
         const QPoint spot(std::max(shown.left(), shown.right() - 2),
                           std::max(shown.top(), shown.bottom() - 2));

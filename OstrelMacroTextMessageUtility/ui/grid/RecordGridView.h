@@ -20,7 +20,7 @@ class FrozenColumnsOverlay;
 // first scrolls sideways, or the window that holds it scrolls its frozen columns out of view, the
 // grid shows those columns in place itself, so the overlay is only built then: at its design
 // width a grid never scrolls sideways, and the window opens faster without a second view per
-// grid. While the window hides the grid's left part, the overlay moves right by as much, so
+// grid. While the window hides the grid's left columns, the overlay moves right by as much, so
 // "Number" and "Label" stay at the window's left edge. The grid sends edits of frozen cells to the
 // overlay, moves an editor open on a frozen cell into it when it appears, and keeps the current
 // cell clear of it.
