@@ -27,27 +27,31 @@ void PrintTo(const EditorCase &c, std::ostream *os)
     *os << c.name;
 }
 
+constexpr std::u16string_view kLabelRefused
+    = u"Paste changed no cell. 1 pasted value was refused: Macros row 10, \"Label\" is longer than "
+      u"9 characters.";
+constexpr std::u16string_view kContentRefused
+    = u"Paste changed no cell. 1 pasted value was refused: Macros row 10, \"Content\" is longer "
+      u"than 93 characters.";
+
 const EditorCase kCases[] = {
     {"Fits", Column::Label, 2, 0, u"abc", Action::Insert, u"abc", 0, u""},
     {"FillsTheLabelExactly", Column::Label, 2, 0, u"abcdefg", Action::Insert, u"abcdefg", 0, u""},
-    // The case: a cell paste refuses the piece and says so; so does the editor.
+    // A paste too long for the cell: Paste on the cell refuses the piece and says so, and so does
+    // Paste into its open editor.
     {"LongerThanTheLabel", Column::Label, 0, 0, u"ABCDEFGHIJKLMNOP", Action::Refuse, u"", 0,
-     u"Paste changed no cell. 1 pasted value was refused: Macros row 10, \"Label\" is longer "
-     u"than 9 characters."},
+     kLabelRefused},
     {"FitsOnlyWithoutWhatIsTyped", Column::Label, 3, 0, u"1234567", Action::Refuse, u"", 0,
-     u"Paste changed no cell. 1 pasted value was refused: Macros row 10, \"Label\" is longer "
-     u"than 9 characters."},
+     kLabelRefused},
     {"ReplacesTheSelection", Column::Label, 5, 5, u"123456789", Action::Insert, u"123456789", 0,
      u""},
     {"ContentLimit", Column::Content, 90, 0, u"abc", Action::Insert, u"abc", 0, u""},
     {"OverTheContentLimit", Column::Content, 90, 0, u"abcd", Action::Refuse, u"", 0,
-     u"Paste changed no cell. 1 pasted value was refused: Macros row 10, \"Content\" is longer "
-     u"than 93 characters."},
+     kContentRefused},
     // A character of two code units fits whole or not at all.
     {"EmojiThatFits", Column::Label, 7, 0, u"\U0001F600", Action::Insert, u"\U0001F600", 0, u""},
     {"EmojiOneUnitShort", Column::Label, 8, 0, u"\U0001F600", Action::Refuse, u"", 0,
-     u"Paste changed no cell. 1 pasted value was refused: Macros row 10, \"Label\" is longer "
-     u"than 9 characters."},
+     kLabelRefused},
     // The first line only.
     {"SpreadsheetCellWithItsLineEnd", Column::Label, 0, 0, u"CQ\r\n", Action::Insert, u"CQ", 0,
      u""},
@@ -59,8 +63,7 @@ const EditorCase kCases[] = {
      u"Pasted the first line only: a cell holds one line, and the 2 lines after it were not "
      u"pasted (Esc, then Paste, puts each line in a cell of its own)."},
     {"FirstLineTooLong", Column::Label, 0, 0, u"0123456789\nx", Action::Refuse, u"", 0,
-     u"Paste changed no cell. 1 pasted value was refused: Macros row 10, \"Label\" is longer "
-     u"than 9 characters."},
+     kLabelRefused},
     {"EmptyText", Column::Label, 4, 2, u"", Action::Insert, u"", 0, u""},
     // A TAB makes it a block of cells: the grid pastes it at the cell.
     {"RowOfCells", Column::Label, 2, 0, u"ab\tTRUE", Action::Block, u"", 0, u""},
