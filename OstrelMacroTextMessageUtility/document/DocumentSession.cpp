@@ -134,15 +134,15 @@ void DocumentSession::newDocument()
 
 OpenOutcome DocumentSession::open(const QString &path, const OpenAnyway &openAnyway)
 {
-    // Taken before the reading: a change made while it reads is one this window has not seen.
-    const std::optional<FileFingerprint> seen = fingerprintOf(path);
     Document opened = document();
-    const OpenOutcome outcome = openMacroFileAt(path, opened);
+    // Its size and time are taken before the reading: a change made while it reads is one this
+    // window has not seen.
+    const OpenOutcome outcome = openMacroFileAt(path, opened, {}, TakeFingerprint::Yes);
     if (!outcome.opened)
         return outcome;
     if (asksBeforeOpening(outcome) && openAnyway && !openAnyway(outcome))
         return outcome;
-    if (seen)
+    if (const std::optional<FileFingerprint> &seen = outcome.fingerprint)
         m_seenFiles.insert(path, {*seen, false});
     else
         m_seenFiles.remove(path);
@@ -172,10 +172,11 @@ QString DocumentSession::replaceChangedFileQuestion(const QString &path) const
 
 QString DocumentSession::saveAs(const QString &path)
 {
-    const QString error = saveFileAtomically(path, writeMacroFile(document()));
+    const std::string bytes = writeMacroFile(document());
+    const QString error = saveFileAtomically(path, bytes);
     if (!error.isEmpty())
         return error;
-    if (const std::optional<FileFingerprint> saved = fingerprintOf(path))
+    if (const std::optional<FileFingerprint> saved = fingerprintOfWritten(path, bytes))
         m_seenFiles.insert(path, {*saved, true});
     else
         m_seenFiles.remove(path);

@@ -17,7 +17,8 @@ constexpr qint64 kChunkSize = 64 * 1024;
 
 } // namespace
 
-OpenOutcome openMacroFileAt(const QString &path, Document &document, const AfterChunk &afterChunk)
+OpenOutcome openMacroFileAt(const QString &path, Document &document, const AfterChunk &afterChunk,
+                            TakeFingerprint takeFingerprint)
 {
     OpenOutcome outcome;
     const auto failure = [&path](const QString &what, const QString &reason) {
@@ -31,32 +32,49 @@ OpenOutcome openMacroFileAt(const QString &path, Document &document, const After
     }
     outcome.opened = true;
     const qint64 sizeAtOpen = file.size();
+    std::optional<FingerprintTaker> fingerprint;
+    if (takeFingerprint == TakeFingerprint::Yes)
+        fingerprint.emplace(file);
 
     document.ClearDataTables();
     MacroFileReader reader(document);
     const auto chunk = std::make_unique<char[]>(std::size_t(kChunkSize));
     qint64 bytesRead = 0;
+    // Whether the reader still takes bytes; past where it stopped, only the fingerprint does.
+    bool reading = true;
     for (;;) {
         const qint64 count = file.read(chunk.get(), kChunkSize);
         if (count < 0) {
-            // What was applied before the error stays.
-            outcome.error = failure(QStringLiteral("read"), FileFailure::reasonOf(file));
+            // What was applied before the error stays; a fingerprint of part of the file is none.
+            if (reading)
+                outcome.error = failure(QStringLiteral("read"), FileFailure::reasonOf(file));
+            fingerprint.reset();
             break;
         }
         if (count == 0) {
             // Another program cut the file short while it was read: its end never came in.
-            if (file.size() < sizeAtOpen)
+            if (reading && file.size() < sizeAtOpen)
                 outcome.error = failure(QStringLiteral("read all of"),
                                         QStringLiteral("it became shorter while it was read."));
             break;
         }
-        if (!reader.feed(std::string_view(chunk.get(), std::size_t(count))))
+        const std::string_view bytes(chunk.get(), std::size_t(count));
+        if (fingerprint)
+            fingerprint->add(bytes);
+        if (reading) {
+            reading = reader.feed(bytes);
+            if (reading) {
+                bytesRead += count;
+                if (afterChunk)
+                    afterChunk(bytesRead);
+            }
+        }
+        if (!reading && !fingerprint)
             break;
-        bytesRead += count;
-        if (afterChunk)
-            afterChunk(bytesRead);
     }
     outcome.summary = reader.summary();
+    if (fingerprint)
+        outcome.fingerprint = fingerprint->result();
     outcome.fileSize = std::uint64_t(qMax<qint64>(file.size(), 0));
     return outcome;
 }

@@ -1,6 +1,8 @@
 #include "TestFiles.h"
 
+#include "fileio/AtomicSave.h"
 #include "fileio/FileFingerprint.h"
+#include "fileio/MacroFileOpen.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -45,6 +47,35 @@ TEST(FileFingerprint, SizeTimeAndContentEachShow)
         ASSERT_TRUE(file.setFileTime(modified.addSecs(5), QFileDevice::FileModificationTime));
     }
     EXPECT_NE(fingerprintOf(path)->modified, sameSizeAndTime->modified);
+}
+
+// Open and Save As take the fingerprint from the bytes they read or write, once: it is the one a
+// later look at the file finds while nobody changed it, also where the reader stopped early.
+TEST(FileFingerprint, OpenAndSaveTakeTheFingerprintALaterLookFinds)
+{
+    struct Case
+    {
+        const char *name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"a macro file", "1,4,one\r\n2,5,two\r\n"},
+        {"a file the reader stops in at once", "\x89PNG\r\n\x1a\n" + std::string(200000, 'x')},
+        {"an empty file", ""},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("macros.txt"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(saveFileAtomically(path, c.bytes).isEmpty());
+        const std::optional<FileFingerprint> written = fingerprintOfWritten(path, c.bytes);
+        ASSERT_TRUE(written);
+        EXPECT_EQ(written, fingerprintOf(path));
+        Document document;
+        const OpenOutcome opened = openMacroFileAt(path, document, {}, TakeFingerprint::Yes);
+        EXPECT_EQ(opened.fingerprint, fingerprintOf(path));
+        EXPECT_EQ(openMacroFileAt(path, document).fingerprint, std::nullopt);
+    }
 }
 
 TEST(FileFingerprint, NoneForWhatIsNotARegularFile)
