@@ -18,6 +18,15 @@ namespace OstrelMacroTextMessageUtility {
 
 namespace {
 
+// Every message and question of the program: its text is plain, so a file name never reads as
+// markup, and its whole frame stays on the screen.
+int ask(QMessageBox &box)
+{
+    box.setTextFormat(Qt::PlainText);
+    ScreenFit::keepOnScreen(box);
+    return box.exec();
+}
+
 // Qt's own file dialog asks before it replaces a file, with the file's name read as rich text
 // ("<b>x.txt" shows bold); this one asks the same question with the name as it is. The desktop's
 // own dialog asks in its own way.
@@ -37,10 +46,8 @@ public:
                     tr("%1 already exists.\nDo you want to replace it?").arg(target.fileName()),
                     QMessageBox::Yes | QMessageBox::No, this);
                 box.setObjectName(QStringLiteral("replaceQuestion"));
-                box.setTextFormat(Qt::PlainText);
                 box.setDefaultButton(QMessageBox::No);
-                ScreenFit::keepOnScreen(box);
-                if (box.exec() != QMessageBox::Yes)
+                if (ask(box) != QMessageBox::Yes)
                     return;
             }
         }
@@ -96,9 +103,7 @@ QString QtDialogService::getSaveFileName(QWidget *parent, const QString &caption
 void QtDialogService::showError(QWidget *parent, const QString &title, const QString &text)
 {
     QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
-    ScreenFit::keepOnScreen(box);
-    box.exec();
+    ask(box);
 }
 
 void QtDialogService::showList(QWidget *parent, const QString &title, const QString &text,
@@ -133,11 +138,9 @@ DialogService::SaveAnswer QtDialogService::askToSave(QWidget *parent, const QStr
 {
     QMessageBox box(QMessageBox::Warning, title, text,
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
-    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
-    ScreenFit::keepOnScreen(box);
-    switch (box.exec()) {
+    switch (ask(box)) {
     case QMessageBox::Save:
         return SaveAnswer::Save;
     case QMessageBox::Discard:
@@ -167,19 +170,16 @@ std::unique_ptr<QMessageBox> QtDialogService::saveAnywayBox(QWidget *parent, con
 bool QtDialogService::askToSaveAnyway(QWidget *parent, const QString &title, const QString &text)
 {
     const std::unique_ptr<QMessageBox> box = saveAnywayBox(parent, title, text);
-    ScreenFit::keepOnScreen(*box);
-    box->exec();
+    ask(*box);
     return box->buttonRole(box->clickedButton()) == QMessageBox::AcceptRole;
 }
 
 bool QtDialogService::askYesNo(QWidget *parent, const QString &title, const QString &text)
 {
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Yes | QMessageBox::No, parent);
-    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
-    ScreenFit::keepOnScreen(box);
-    return box.exec() == QMessageBox::Yes;
+    return ask(box) == QMessageBox::Yes;
 }
 
 } // namespace OstrelMacroTextMessageUtility
