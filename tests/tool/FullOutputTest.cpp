@@ -9,7 +9,7 @@
 
 namespace {
 
-enum class Command { Check, Copy, Paste, Read, Help };
+enum class Command { Check, Copy, Paste, Read, Help, Version };
 
 struct CommandCase
 {
@@ -20,7 +20,7 @@ struct CommandCase
 
 const CommandCase kCommands[] = {
     {"Check", Command::Check}, {"Copy", Command::Copy}, {"Paste", Command::Paste},
-    {"Read", Command::Read},   {"Help", Command::Help},
+    {"Read", Command::Read},   {"Help", Command::Help}, {"Version", Command::Version},
 };
 
 class FullOutput : public ScratchFolderTest, public testing::WithParamInterface<CommandCase>
@@ -52,6 +52,8 @@ protected:
                     writeFile(QStringLiteral("in.txt"), "1,00000004,a\r\n")};
         case Command::Help:
             return {QStringLiteral("--help")};
+        case Command::Version:
+            return {QStringLiteral("--version")};
         }
         return {};
     }

@@ -82,6 +82,8 @@ void printUsage(bool toStderr)
                "      entry the device cannot tell apart from another or cannot be made to send:\n"
                "      <table> <number> combination: <sentence>. Exit 3 if any entry would not\n"
                "      read back, else 4 if any combination line, else 0.\n"
+               "  macrofile-tool --version\n"
+               "      Print the tool's version, as \"macrofile-tool " OMTMU_VERSION "\".\n"
                "  macrofile-tool --help\n"
                "Rows R are 0..49, columns C are 0..8. In DOC.json a record's \"number\" may be\n"
                "left out or null; given, it must be the record's position in its array (1..50),\n"
@@ -184,6 +186,10 @@ int main(int argc, char *argv[])
     if (command == u"--help" || command == u"-h") {
         printUsage(false);
         return writeOutput({}); // the usage must have reached the standard output too
+    }
+    if (command == u"--version") {
+        std::fputs("macrofile-tool " OMTMU_VERSION "\n", stdout);
+        return writeOutput({});
     }
     if (command == u"read")
         return runRead(args);
