@@ -10,6 +10,9 @@ set(OMTMU_PACKAGE ostrel-macro-utility)
 set(OMTMU_ICON_DIR ${CMAKE_CURRENT_LIST_DIR}/icons)
 set(OMTMU_WINDOWS_DIR ${CMAKE_CURRENT_LIST_DIR}/windows)
 set(OMTMU_LINUX_DIR ${CMAKE_CURRENT_LIST_DIR}/linux)
+# The maintainer of the Debian package. The address is on the project's placeholder domain
+# (ambrel.example, as the metainfo's links): the reserved .example name reaches no one.
+set(OMTMU_MAINTAINER "Ambrel <packages@ambrel.example>")
 # Documents beside the program, which finds them in its own folder: the release notes, the sample
 # macro file and the manual's folder; their builds leave them in the build's bin/.
 set(OMTMU_DOCUMENTS
@@ -128,6 +131,7 @@ if(UNIX AND NOT APPLE)
     endforeach()
     install(FILES ${OMTMU_ICON_DIR}/program-icon.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${OMTMU_APP_ID}.svg)
+    include(${OMTMU_LINUX_DIR}/Documents.cmake)
 endif()
 
 # --- Packages ---
@@ -141,10 +145,12 @@ set(CPACK_PACKAGE_VENDOR "Ambrel")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "Edit the keyboard macros and text messages of the Ostrel device")
-set(CPACK_PACKAGE_DESCRIPTION "A desktop program that edits the 50 keyboard macros and 50 text \
-messages of the Ostrel device in two grids, saves and opens them as the device's plain 8-bit \
-macro file, and moves blocks of cells through the clipboard; with macrofile-tool, which does the \
-same file and clipboard work from the command line.")
+# The package's long description, in lines Debian's tools show as they are (under 80 columns).
+set(CPACK_PACKAGE_DESCRIPTION "A desktop program that edits the 50 keyboard macros and the 50 text
+messages of the Ostrel device in two grids, saves and opens them as the
+device's plain 8-bit macro file, and moves blocks of cells through the
+clipboard; with macrofile-tool, which does the same file and clipboard work
+from the command line.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)
 # Installed under DESTDIR with the final prefix, /usr, which the desktop entry records.
@@ -152,11 +158,16 @@ set(CPACK_SET_DESTDIR ON)
 set(CPACK_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Ambrel")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${OMTMU_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-# Linked Qt libraries come from dpkg-shlibdeps; plugins Qt loads at run time are named here:
-# the platform plugins (X11).
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# Linked Qt libraries come from dpkg-shlibdeps (packaging/linux/ShlibDeps.cmake, run by cpack);
+# plugins Qt loads at run time are named here: the platform plugins (X11).
+set(CPACK_PROJECT_CONFIG_FILE ${OMTMU_LINUX_DIR}/ShlibDeps.cmake)
+set(CPACK_OMTMU_ELF_FILES
+    ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${OMTMU_PROGRAM}
+    ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/macrofile-tool
+    ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/OstrelMacroTextMessageUtilityPrint.so)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 include(CPack)

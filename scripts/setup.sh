@@ -15,6 +15,7 @@ test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang-14 libclang-rt-14-dev
     dpkg-dev file desktop-file-utils appstream
+    lintian man-db # the .deb's check by Debian's checker; the manual pages rendered and checked
     poppler-utils # pdftotext: the key card tests read the exported PDF
     xvfb xauth optipng # scripts/screenshots.sh and its test
     libxcb-damage0-dev # scripts/startup.sh: when a window first shows a picture

@@ -41,6 +41,10 @@ expected=(
     "usr/share/applications/$id.desktop"
     "usr/share/metainfo/$id.metainfo.xml"
     "usr/share/icons/hicolor/scalable/apps/$id.svg"
+    "usr/share/man/man1/OstrelMacroTextMessageUtility.1.gz"
+    "usr/share/man/man1/macrofile-tool.1.gz"
+    "usr/share/doc/ostrel-macro-utility/copyright"     # the licence, for Debian's tools
+    "usr/share/doc/ostrel-macro-utility/changelog.gz"
 )
 for size in 16 32 48 64 128 256; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
@@ -63,6 +67,13 @@ for package in libqt6help6 libqt6sql6-sqlite; do
     fi
 done
 
+# The private print module needs no ldconfig, so the package has no maintainer scripts.
+control=$out/control
+dpkg-deb -e "$deb" "$control"
+for script in preinst postinst prerm postrm; do
+    [[ ! -e "$control/$script" ]] || fail "the package has a $script script"
+done
+
 # Unpacked: the entry starts the program in its folder, the links resolve, the files validate.
 root=$out/root
 dpkg-deb -x "$deb" "$root"
@@ -83,6 +94,18 @@ if [[ -f "$root/usr/bin/OstrelMacroTextMessageUtility" ]]; then
     grep -q 'exec "$here/../lib/ostrel-macro-utility/OstrelMacroTextMessageUtility"' \
         "$root/usr/bin/OstrelMacroTextMessageUtility" \
         || fail "launcher does not start the program in its private folder"
+fi
+doc=$root/usr/share/doc/ostrel-macro-utility
+if [[ -f "$doc/changelog.gz" ]]; then
+    gzip -dc "$doc/changelog.gz" >"$out/changelog"
+    latest=$(dpkg-parsechangelog -l "$out/changelog" -SVersion)
+    [[ "$latest" == "$(dpkg-deb -f "$deb" Version)" ]] \
+        || fail "the changelog's latest version is $latest, not the package's"
+fi
+if [[ -f "$doc/copyright" ]]; then
+    grep -qx 'License: Expat' "$doc/copyright" || fail "the copyright file names no Expat (MIT) licence"
+    grep -qF ' Permission is hereby granted, free of charge' "$doc/copyright" \
+        || fail "the copyright file lacks the licence text"
 fi
 if command -v appstreamcli >/dev/null; then
     appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" \
