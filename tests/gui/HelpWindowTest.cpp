@@ -46,6 +46,7 @@ const QStringList kTopics {
     QStringLiteral("Opening a file by dropping it"),
     QStringLiteral("Copy and paste with spreadsheets"),
     QStringLiteral("Keyboard shortcuts"),
+    QStringLiteral("Licences"),
 };
 
 // Every piece of text on the shown page, links included, with its colour and the colour under
