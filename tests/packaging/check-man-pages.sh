@@ -67,12 +67,15 @@ awk '/^[A-Z][A-Z ]*$/ { inside = ($0 == "OPTIONS"); next } inside && NF { print;
 root=$build/man-page-test
 rm -rf "$root"
 DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
-files=$(awk '/^[A-Z][A-Z ]*$/ { inside = ($0 == "FILES"); next } inside' <<<"$text" \
-    | grep -oE '/usr/[^ ,;()]+|\(([A-Za-z]+/)?[A-Za-z]+\.[a-z.]+' | tr -d '(')
+# FILES: full paths at the items' indent (7 spaces), and under a folder (ending in "/") the
+# names of its files at the nested items' indent (14 spaces).
+files=$(awk '/^[A-Z][A-Z ]*$/ { inside = ($0 == "FILES"); next }
+    inside && /^       \/[^ ]+$/ { print $1 }
+    inside && /^              [^ ]+$/ { print $1 }' <<<"$text")
 folder=
 for file in $files; do
     case $file in
-    /usr/lib/*/) folder=$file ;;
+    /*/) folder=$file ;;
     /*) [[ -e "$root$file" ]] || fail "OstrelMacroTextMessageUtility(1) names $file, not installed" ;;
     *) [[ -e "$root$folder$file" ]] \
         || fail "OstrelMacroTextMessageUtility(1) names $folder$file, not installed" ;;
