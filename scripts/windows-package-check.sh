@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Proves the Windows packages under Wine (run by scripts/windows-package.sh after the tests):
-#  1. the package folder holds what the program needs, and the program files carry their details:
+#  1. the package folder holds what the program needs, its licence and the third-party notices
+#     (which name every DLL it carries), in the folder and in the zip, and the program files
+#     carry their details:
 #     the version resources of the program, macrofile-tool.exe and the installer (version,
 #     publisher, LegalCopyright), their manifests (asInvoker; the program per-monitor DPI aware;
 #     the installer DPI aware);
@@ -50,8 +52,36 @@ wine_light_palette
 for needed in OstrelMacroTextMessageUtility.exe macrofile-tool.exe Qt6Core.dll Qt6Gui.dll \
     Qt6Widgets.dll Qt6PrintSupport.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll \
     platforms/qwindows.dll styles/qwindowsvistastyle.dll qt.conf manual/contents.html \
-    OstrelMacroTextMessageUtilityReleaseNotes.rtf OstrelMacroTextMessageUtilitySample.txt; do
+    OstrelMacroTextMessageUtilityReleaseNotes.rtf OstrelMacroTextMessageUtilitySample.txt \
+    LICENSE.txt THIRD-PARTY-NOTICES.txt; do
     [[ -f "$stage/$needed" ]] || fail "the package lacks $needed"
+done
+zip_listing=$(unzip -Z1 "$zip_file")
+for needed in LICENSE.txt THIRD-PARTY-NOTICES.txt; do
+    check "the zip holds $needed" grep -qxF "$(basename "$stage")/$needed" <<<"$zip_listing"
+done
+check "LICENSE.txt is the program's MIT licence" cmp -s "$stage/LICENSE.txt" "$project/LICENSE"
+# Every library the package carries, besides the program's own print module, is named in the
+# notices, with its version and source.
+unnamed=()
+while IFS= read -r dll; do
+    grep -qF "$dll" "$stage/THIRD-PARTY-NOTICES.txt" || unnamed+=("$dll")
+done < <(cd "$stage" && find . -name '*.dll' ! -name 'OstrelMacroTextMessageUtility*' -printf '%P\n' \
+    | tr / '\\' | sort)
+if ((${#unnamed[@]})); then
+    fail "THIRD-PARTY-NOTICES.txt does not name ${unnamed[*]}"
+else
+    pass "THIRD-PARTY-NOTICES.txt names every DLL of the package"
+fi
+for version in "qt6-base $(dpkg-query -W -f='${Version}' qt6-base-dev)" \
+    "gcc-mingw-w64 $(dpkg-query -W -f='${Version}' gcc-mingw-w64-x86-64-posix-runtime)" \
+    "mingw-w64 $(dpkg-query -W -f='${Version}' mingw-w64-x86-64-dev)"; do
+    check "THIRD-PARTY-NOTICES.txt names Debian's $version" \
+        grep -qF "${version#* }" "$stage/THIRD-PARTY-NOTICES.txt"
+done
+for text in "GNU LESSER GENERAL PUBLIC LICENSE" "GNU GENERAL PUBLIC LICENSE" \
+    "GCC RUNTIME LIBRARY EXCEPTION" "winpthreads"; do
+    check "THIRD-PARTY-NOTICES.txt holds $text" grep -qF "$text" "$stage/THIRD-PARTY-NOTICES.txt"
 done
 pass "the package holds: $(cd "$stage" && find . -maxdepth 1 -name '*.dll' | sort | xargs -n 1 basename | tr '\n' ' ')"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$out/build/CMakeCache.txt")
@@ -91,6 +121,7 @@ commands=(
     "paste sample.json --grid macros --select 10,1 --clipboard clipboard.txt"
     "check sample.json"
     "--help"
+    "--version"
 )
 for command in "${commands[@]}"; do
     read -r -a args <<<"$command"
@@ -156,6 +187,9 @@ shortcut=$("$wine" winepath -u "$appdata\\Microsoft\\Windows\\Start Menu\\Progra
 check "installed into $install_dir_win: the package's files and Uninstall.exe" eval \
     '[[ -f "$install_dir/Uninstall.exe" ]] && ! diff -rq "$stage" "$install_dir" | grep -v "Only in .*: Uninstall.exe"'
 check "Start menu entry" test -f "$shortcut"
+check "the installed folder holds LICENSE.txt and THIRD-PARTY-NOTICES.txt" eval \
+    'cmp -s "$stage/LICENSE.txt" "$install_dir/LICENSE.txt" && cmp -s "$stage/THIRD-PARTY-NOTICES.txt" "$install_dir/THIRD-PARTY-NOTICES.txt"'
+
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\OstrelMacroTextMessageUtility'
 "$wine" reg query "$key" 2>/dev/null | tr -d '\r' >"$work/uninstall-key.txt" || true
 check "uninstall entry under $key" grep -q 'UninstallString' "$work/uninstall-key.txt"

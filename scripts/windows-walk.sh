@@ -5,8 +5,9 @@
 # file, a clipboard value, a picture that has stopped changing), each with a time limit, and the
 # walk stops at the first step that does not get it, saying which step and what it waited for
 # (with a picture of the whole screen, failed-step.png). The steps:
-#   1. the installer's pages: Install, then Finish with "Start Ostrel Macro and Text Message
-#      Utility" checked, which starts the installed program
+#   1. the installer's pages: the program's licence (its text read back from the page), Next,
+#      Install, then Finish with "Start Ostrel Macro and Text Message Utility" checked, which
+#      starts the installed program
 #   2. its main window, with the program icon
 #   3. Open through the Windows dialog: the sample, by its full name
 #   4. Set Key by Pressing with Ctrl+Shift+F5 for macro 1
@@ -168,6 +169,29 @@ rm -f "$install_dir/Uninstall.exe"
 "$wine" "$installer" >"$work/installer.log" 2>&1 &
 installer_pid=$!
 setup=$(wait_window "Ostrel Macro and Text Message Utility .* Setup")
+shot "$setup" installer-licence-page
+# The first page shows the program's licence: its text, copied from the page's text box.
+focus "$setup"
+eval "$(xdotool getwindowgeometry --shell "$setup")"
+xdotool mousemove --window "$setup" $((WIDTH / 2)) $((HEIGHT / 2)) click 1
+copied_text_has() { # presses Ctrl+A Ctrl+C in the focused field; true when the copy holds $1
+    set_clipboard "(reading the page)"
+    wait_for 5 "the clipboard to be cleared" clipboard_is "(reading the page)"
+    press ctrl+a ctrl+c
+    local deadline=$((SECONDS + 2))
+    while ((SECONDS < deadline)); do
+        clipboard | tr -d '\r' | grep -F "$1" >/dev/null && return 0
+        sleep 0.2
+    done
+    return 1
+}
+wait_for 20 "the licence page to show the MIT licence of LICENSE.txt" \
+    copied_text_has "Permission is hereby granted, free of charge"
+pass "the installer's first page shows the program's licence"
+# Next (Alt+N): the folder page, whose name field holds the proposed folder.
+press alt+n
+wait_for 20 "the folder page after the licence page" \
+    copied_text_has "Programs\\Ostrel Macro and Text Message Utility"
 shot "$setup" installer-folder-page
 focus "$setup"
 press Return

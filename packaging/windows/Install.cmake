@@ -20,6 +20,17 @@ foreach(plugin Qt6::QWindowsIntegrationPlugin=platforms Qt6::QWindowsVistaStyleP
 endforeach()
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/qt.conf DESTINATION ${OMTMU_APP_DIR})
 
+# The program's licence, and the notices of the libraries the folder carries: their versions,
+# licences and sources (packaging/windows/ThirdPartyNotices.cmake), beside the program.
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${OMTMU_APP_DIR} RENAME LICENSE.txt)
+install(CODE "
+    execute_process(COMMAND \"${CMAKE_COMMAND}\"
+        -DTEMPLATE=${CMAKE_CURRENT_LIST_DIR}/THIRD-PARTY-NOTICES.txt.in
+        \"-DDESTINATION=\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${OMTMU_APP_DIR}\"
+        -DVERSION=${PROJECT_VERSION} -DQT_VERSION=${Qt6Core_VERSION}
+        -P ${CMAKE_CURRENT_LIST_DIR}/ThirdPartyNotices.cmake
+        COMMAND_ERROR_IS_FATAL ANY)")
+
 # Windows finds DLLs whatever the case of their names, and CMake lowercases the names it reads
 # from the programs: on a case-sensitive file system, it looks for them through lowercase links.
 set(dll_search_folders ${OMTMU_DLL_FOLDERS})

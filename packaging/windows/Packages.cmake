@@ -64,7 +64,7 @@ execute_process(COMMAND ${MAKENSIS} -V2 -NOCD
         -DVERSION=${VERSION} -DFILEVERSION=${FILE_VERSION}
         -DPUBLISHER=${PUBLISHER} -DCOPYRIGHT=${COPYRIGHT}
         -DFILES=${nsis}/files.nsh -DREMOVE=${nsis}/remove.nsh
-        -DICON=${ICON} -DOUTFILE=${installer}
+        -DICON=${ICON} -DOUTFILE=${installer} -DLICENSE=${stage}/LICENSE.txt
         ${INSTALLER}
     COMMAND_ERROR_IS_FATAL ANY)
 message(STATUS "Installer: ${installer}")

@@ -8,6 +8,7 @@
 ;                from the folder the portable zip is made of)
 ;   REMOVE       an include file that deletes the same files again (Delete and RMDir lines)
 ;   ICON         the program icon (.ico)
+;   LICENSE      the program's licence (LICENSE.txt of the package), shown on a page of its own
 ;   OUTFILE      the installer to write
 ; A 64-bit installer for the 64-bit program (it also runs where no 32-bit Windows layer is).
 Target amd64-unicode
@@ -46,6 +47,11 @@ VIAddVersionKey "LegalCopyright" "${COPYRIGHT}"
 !define MUI_FINISHPAGE_RUN_TEXT "Start ${NAME}"
 !define MUI_FINISHPAGE_RUN_FUNCTION StartProgram
 
+; The program's licence on a page of its own. The MIT licence asks for no agreement, so the page
+; goes on with Next; the libraries' licences are in the notices beside the program.
+!define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
+!define MUI_LICENSEPAGE_TEXT_BOTTOM "Qt, the GCC runtime and winpthreads come with licences of their own: THIRD-PARTY-NOTICES.txt in the installation folder."
+!insertmacro MUI_PAGE_LICENSE "${LICENSE}"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
