@@ -16,7 +16,9 @@
 #   7. Copy: text and Windows' HTML Format on the clipboard
 #   8. Export as PDF: the key card
 #   9. the manual (F1), closed by Escape; 10. the release notes and 11. About, closed by Enter
-#  12. Alt+F4 closes the saved document without a question
+#  12. Alt+F4 closes the saved document without a question, and the file dialogs of the walk left
+#      no settings of Qt's file dialog in the registry (HKCU\Software\QtProject, cleared before
+#      the walk)
 #  13. the program again in a dark contrast palette: the sample opened and an entry marked
 #  14. the portable zip unpacked into a folder named with spaces and non-ASCII letters, started there
 # Screenshots of each go to SHOTS.
@@ -163,6 +165,10 @@ install_dir_win="$local_appdata\\Programs\\Ostrel Macro and Text Message Utility
 install_dir=$("$wine" winepath -u "$install_dir_win" 2>/dev/null | tr -d '\r')
 title="Ostrel Macro and Text Message Utility Revision"
 sample_win="$install_dir_win\\OstrelMacroTextMessageUtilitySample.txt"
+
+# Qt's file dialog keeps the folders it visited under HKCU\Software\QtProject: none may be there
+# after the walk, whatever an earlier run left in this prefix.
+"$wine" reg delete 'HKCU\Software\QtProject' /f >/dev/null 2>&1 || true
 
 begin "1 (the installer's pages)"
 rm -f "$install_dir/Uninstall.exe"
@@ -383,6 +389,10 @@ focus "$main"
 press alt+F4
 wait_for 30 "the program to close without a question" no_window "Ostrel"
 pass "Alt+F4 closed the saved document without a question"
+if "$wine" reg query 'HKCU\Software\QtProject' >/dev/null 2>&1; then
+    fail "the file dialogs left Qt's settings in the registry (HKCU\\Software\\QtProject)"
+fi
+pass "the file dialogs left no settings in the registry"
 
 begin "13 (a dark Windows palette)"
 # Qt takes the palette from the system colours; the grids, the links and the manual must stay

@@ -66,17 +66,22 @@ public:
         }
     }
 
-    // One row of text: pieces at columns from `column` on; those past the last column are never
-    // looked at.
+    // One row of text: pieces at columns from `column` on; those past the last column are only
+    // counted.
     void pasteLine(int row, int column, std::u16string_view line)
     {
         for (;;) {
             const std::size_t tab = line.find(u'\t');
             if (column >= 1)
                 pastePiece(row, column, line.substr(0, tab));
-            if (tab == std::u16string_view::npos || ++column >= kColumnCount)
+            if (tab == std::u16string_view::npos)
                 return;
             line.remove_prefix(tab + 1);
+            if (++column >= kColumnCount) {
+                const auto beyond = std::size_t(std::count(line.begin(), line.end(), u'\t')) + 1;
+                m_result.leftOut.columns = std::max(m_result.leftOut.columns, beyond);
+                return;
+            }
         }
     }
 
@@ -138,6 +143,8 @@ PasteResult pasteCells(RecordTable &table, std::span<const Cell> selection,
         return result;
     Paster paster(table, result);
     const Cell anchor = rect->topLeft;
+    result.leftOut.table = table.id();
+    result.leftOut.anchor = anchor;
     std::u16string_view rest = *text;
     // Only the rows down to the last record are ever split off the text, however long it is.
     for (int row = anchor.row; row < kRecordCount; ++row) {
@@ -148,9 +155,12 @@ PasteResult pasteCells(RecordTable &table, std::span<const Cell> selection,
         paster.pasteLine(row, anchor.column, line);
         // A text that ends with a line break has no empty row after it.
         if (lf == std::u16string_view::npos || lf + 1 == rest.size())
-            break;
+            return result;
         rest.remove_prefix(lf + 1);
     }
+    // The rows below the last record are counted, not split.
+    result.leftOut.rows
+        = std::size_t(std::count(rest.begin(), rest.end(), u'\n')) + (rest.back() == u'\n' ? 0 : 1);
     return result;
 }
 
@@ -187,6 +197,60 @@ std::u16string pasteStatusMessage(const PasteResult &result)
     return asciiText(std::to_string(count)) + u" pasted values were refused; the first: " + first;
 }
 
+namespace {
+
+std::u16string counted(std::size_t count, std::u16string_view one, std::u16string_view many)
+{
+    return asciiText(std::to_string(count)) + u" " + std::u16string(count == 1 ? one : many);
+}
+
+// "rows 51 to 60", "row 51": the clipboard's lines or pieces counted from 1.
+std::u16string span(std::size_t first, std::size_t count, std::u16string_view one,
+                    std::u16string_view many)
+{
+    if (count == 1)
+        return std::u16string(one) + u" " + asciiText(std::to_string(first));
+    return std::u16string(many) + u" " + asciiText(std::to_string(first)) + u" to "
+        + asciiText(std::to_string(first + count - 1));
+}
+
+} // namespace
+
+std::u16string pasteLeftOutMessage(const PasteLeftOut &leftOut)
+{
+    const std::u16string rows = counted(leftOut.rows, u"row", u"rows");
+    const std::u16string columns = counted(leftOut.columns, u"column", u"columns");
+    if (leftOut.rows > 0 && leftOut.columns > 0)
+        return rows + u" and " + columns + u" of the clipboard did not fit and were left out.";
+    if (leftOut.rows > 0)
+        return rows + u" of the clipboard did not fit below the last row and "
+            + (leftOut.rows == 1 ? u"was" : u"were") + u" left out.";
+    if (leftOut.columns > 0)
+        return columns + u" of the clipboard did not fit right of the last column and "
+            + (leftOut.columns == 1 ? u"was" : u"were") + u" left out.";
+    return {};
+}
+
+std::vector<std::u16string> describeLeftOut(const PasteLeftOut &leftOut)
+{
+    std::vector<std::u16string> lines;
+    if (leftOut.rows > 0) {
+        const auto fitted = std::size_t(kRecordCount - leftOut.anchor.row);
+        lines.push_back(u"Clipboard " + span(fitted + 1, leftOut.rows, u"row", u"rows")
+                        + u" did not fit below " + asciiText(tableCaption(leftOut.table)) + u" row "
+                        + asciiText(std::to_string(kRecordCount)) + u" and "
+                        + (leftOut.rows == 1 ? u"was" : u"were") + u" left out");
+    }
+    if (leftOut.columns > 0) {
+        const auto fitted = std::size_t(kColumnCount - leftOut.anchor.column);
+        lines.push_back(u"Clipboard " + span(fitted + 1, leftOut.columns, u"column", u"columns")
+                        + u" did not fit right of \""
+                        + asciiText(columnCaption(leftOut.table, Column::Content)) + u"\" and "
+                        + (leftOut.columns == 1 ? u"was" : u"were") + u" left out");
+    }
+    return lines;
+}
+
 std::u16string pasteOutcomeMessage(const PasteResult &result, std::size_t changedCells)
 {
     std::u16string text = u"Paste changed ";
@@ -196,6 +260,8 @@ std::u16string pasteOutcomeMessage(const PasteResult &result, std::size_t change
         text += u"1 cell.";
     else
         text += asciiText(std::to_string(changedCells)) + u" cells.";
+    if (const std::u16string leftOut = pasteLeftOutMessage(result.leftOut); !leftOut.empty())
+        text += u" " + leftOut;
     if (const std::u16string refused = pasteStatusMessage(result); !refused.empty())
         text += u" " + refused;
     return text;

@@ -48,7 +48,7 @@ EditorPaste pasteIntoEditor(const FieldRef &field, std::size_t textLength,
 std::u16string editorPasteMessage(const EditorPaste &paste)
 {
     if (paste.refusal)
-        return pasteOutcomeMessage(PasteResult {{*paste.refusal}, std::nullopt}, 0);
+        return pasteOutcomeMessage(PasteResult {{*paste.refusal}, std::nullopt, {}}, 0);
     if (paste.action != EditorPaste::Action::Insert || paste.linesLeftOut == 0)
         return {};
     const std::u16string after = paste.linesLeftOut == 1

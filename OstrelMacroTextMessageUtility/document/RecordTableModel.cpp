@@ -198,6 +198,17 @@ bool RecordTableModel::setData(const QModelIndex &index, const QVariant &value, 
     } else if (column == Column::Key) {
         if (!value.isValid()) {
             field = FieldValue();
+        } else if (value.typeId() == QMetaType::QString) {
+            // Typed text names a key that holds it, or changes nothing and says so.
+            const std::u16string typed = value.toString().toStdU16String();
+            const std::optional<std::size_t> found = keyIndexByTyping(typed);
+            if (!found) {
+                emit valueRefused(QString::fromStdU16String(
+                    describeUnnamedKey(FieldRef {m_table.id(), position, column}, typed,
+                                       m_table.record(position).key)));
+                return false;
+            }
+            field = FieldValue(KeyCode {keyCodeDropDown[*found].code});
         } else {
             bool isNumber = false;
             const int code = value.toInt(&isNumber);

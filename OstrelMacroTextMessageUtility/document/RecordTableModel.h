@@ -19,7 +19,9 @@ class DocumentSession;
 // session says changed: the fields, the whole document, the checks' marks.
 //
 // Roles: DisplayRole shows texts, the number and the key's display text; EditRole gives texts
-// (an unset one as the empty text), the number and the key code (unset: invalid); CheckStateRole
+// (an unset one as the empty text), the number and the key code (unset: invalid); a "Key" cell
+// also takes typed text as EditRole, storing the first key whose name holds it (a text that none
+// holds is refused, naming the key the cell keeps); CheckStateRole
 // gives and takes the flags (unset shows unticked); MaxLengthRole gives the typing limit of
 // "Label" and "Content". A cell marked as not reading back gives its sentence as ToolTipRole,
 // ReadBackRole and AccessibleDescriptionRole, and a warning tint as BackgroundRole; the other

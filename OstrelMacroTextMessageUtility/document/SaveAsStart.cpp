@@ -1,5 +1,6 @@
 #include "SaveAsStart.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -12,6 +13,19 @@ bool isWritableFolder(const QString &folder)
 {
     const QFileInfo info(folder);
     return !folder.isEmpty() && info.isDir() && info.isWritable();
+}
+
+// The program's own folder, where it and its sample live, or a folder inside it: an installer
+// replaces or removes what lies there, so the user's work is never proposed to go there, whether
+// the folder is writable (a per-user install, a portable copy) or not.
+bool isProgramFolder(const QString &folder)
+{
+    if (!QCoreApplication::instance())
+        return false;
+    const QString program = QDir(QCoreApplication::applicationDirPath()).canonicalPath();
+    const QString candidate = QDir(folder).canonicalPath();
+    return !program.isEmpty() && !candidate.isEmpty()
+        && (candidate == program || candidate.startsWith(program + u'/'));
 }
 
 QString documentsFolder()
@@ -32,7 +46,8 @@ void SaveAsStart::fileUsed(const QString &path)
 QString SaveAsStart::folder(const QString &file) const
 {
     const QString candidate = file.isEmpty() ? m_lastFolder : QFileInfo(file).absolutePath();
-    return isWritableFolder(candidate) ? candidate : documentsFolder();
+    return isWritableFolder(candidate) && !isProgramFolder(candidate) ? candidate
+                                                                      : documentsFolder();
 }
 
 QString SaveAsStart::path(const QString &file) const

@@ -7,8 +7,8 @@ namespace OstrelMacroTextMessageUtility {
 // Where the Save As dialog starts: at the document's file, so that its folder is shown and its
 // name proposed; without one, in the folder of the file last saved or opened, and before any in
 // the user's documents folder (the home folder where there is none). A folder the user cannot
-// write to (the program's own, where the sample lies) is never proposed: the documents folder
-// takes its place, with the file's name.
+// write to, and the program's own folder (where it and its sample lie, writable or not) or one
+// inside it, are never proposed: the documents folder takes their place, with the file's name.
 class SaveAsStart
 {
 public:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDir>
 #include <QFileDevice>
 #include <QFileInfo>
 #include <QString>
@@ -12,6 +13,22 @@ namespace OstrelMacroTextMessageUtility::FileFailure {
 inline QString sentence(const QString &what, const QString &path, const QString &reason)
 {
     return QStringLiteral("Could not %1 \"%2\": %3").arg(what, QFileInfo(path).fileName(), reason);
+}
+
+// Could not save "macros.txt" in the folder "/proc": No such file or directory. For a reason that
+// concerns where the file goes rather than the file itself, so that the user sees which folder.
+inline QString sentenceInFolder(const QString &what, const QString &path, const QString &reason)
+{
+    const QFileInfo file(path);
+    return QStringLiteral("Could not %1 \"%2\" in the folder \"%3\": %4")
+        .arg(what, file.fileName(), QDir::toNativeSeparators(file.absolutePath()), reason);
+}
+
+// The folder a file was to go in is missing: there is no folder "/home/a/typo".
+inline QString noSuchFolder(const QString &path)
+{
+    return QStringLiteral("there is no folder \"%1\".")
+        .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
 }
 
 inline QString isAFolder()

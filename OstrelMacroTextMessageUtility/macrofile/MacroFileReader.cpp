@@ -192,6 +192,7 @@ void MacroFileReader::enterLabelLine(State returnState)
 {
     m_position = 0;
     m_labelLine.clear();
+    m_labelLineCut = false;
     m_returnState = returnState;
     m_state = State::LabelLine;
 }
@@ -235,6 +236,8 @@ const MacroFileReader::Byte *MacroFileReader::labelLine(const Byte *p, const Byt
         // The label: its first 9 characters are kept, the rest of the line is dropped.
         const Byte *runEnd = findLineEndOrStop(p, end);
         const std::size_t kept = std::min(std::size_t(runEnd - p), kLabelLineEnd - m_position);
+        if (kept < std::size_t(runEnd - p))
+            m_labelLineCut = true;
         appendWidened(m_labelLine, p, kept);
         m_position = std::uint8_t(m_position + kept);
         p = runEnd;
@@ -245,8 +248,10 @@ const MacroFileReader::Byte *MacroFileReader::labelLine(const Byte *p, const Byt
         return stop(p, end);
     countLineEnd(p);
     // The line end. Only a complete marker makes a pending label, even an empty one.
-    if (m_position >= kLabelMarker.size())
+    if (m_position >= kLabelMarker.size()) {
         m_pendingLabel.swap(m_labelLine);
+        m_pendingLabelCut = m_labelLineCut;
+    }
     m_position = 0;
     m_state = m_returnState;
     return p + 1;
@@ -406,6 +411,8 @@ void MacroFileReader::applyPendingLabel()
     if (m_table) {
         m_table->setLabel(m_recordPosition, m_pendingLabel);
         m_summary.applied = true;
+        if (m_pendingLabelCut)
+            ++m_summary.labelsCut;
     }
     // A number that names no record still consumes the pending label.
     m_pendingLabel.clear();
@@ -439,13 +446,22 @@ void MacroFileReader::applyContent()
 
 std::u16string contentsCutNote(const ReadSummary &summary)
 {
-    const int cut = summary.contentsCut;
-    if (cut <= 0)
-        return {};
-    const std::u16string limit = asciiText(std::to_string(kContentLimit));
-    return (cut == 1 ? std::u16string(u"1 content") : asciiText(std::to_string(cut)) + u" contents")
-        + u" longer than " + limit + u" characters " + (cut == 1 ? u"was" : u"were")
-        + u" cut to the first " + limit;
+    const auto cutNote
+        = [](int cut, std::u16string_view one, std::u16string_view many, std::size_t limit) {
+              if (cut <= 0)
+                  return std::u16string();
+              const std::u16string kept = asciiText(std::to_string(limit));
+              return (cut == 1 ? u"1 " + std::u16string(one)
+                               : asciiText(std::to_string(cut)) + u" " + std::u16string(many))
+                  + u" longer than " + kept + u" characters " + (cut == 1 ? u"was" : u"were")
+                  + u" cut to the first " + kept;
+          };
+    const std::u16string labels = cutNote(summary.labelsCut, u"label", u"labels", kLabelLimit);
+    const std::u16string contents
+        = cutNote(summary.contentsCut, u"content", u"contents", kContentLimit);
+    if (labels.empty() || contents.empty())
+        return labels + contents;
+    return labels + u", " + contents;
 }
 
 namespace {

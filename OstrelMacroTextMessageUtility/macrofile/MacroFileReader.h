@@ -25,6 +25,7 @@ struct ReadSummary
     std::optional<ReadStop> stop; // set when a stop byte ended the reading early
     bool byteOrderMarkSkipped = false; // the file began with the UTF-8 byte-order mark EF BB BF
     bool applied = false; // a label, a record's key word or a content went to a record
+    int labelsCut = 0; // labels longer than 9 characters, stored cut to their first 9
     friend bool operator==(const ReadSummary &, const ReadSummary &) = default;
 };
 
@@ -88,6 +89,8 @@ private:
     std::uint8_t m_position = 0;
     bool m_lineStart = true;
     bool m_contentCut = false; // the content being collected has lost characters
+    bool m_labelLineCut = false; // the label line being read has lost characters
+    bool m_pendingLabelCut = false; // so has the pending label
     bool m_stopped = false;
     // How many bytes of a byte-order mark the file's start has matched, until its first bytes
     // have decided whether it has one.
@@ -107,8 +110,9 @@ private:
     ReadSummary m_summary;
 };
 
-// What Open tells of the contents it cut, e.g. "2 contents longer than 93 characters were cut to
-// the first 93"; the empty text when it cut none.
+// What Open tells of the labels and contents it cut, e.g. "1 label longer than 9 characters was
+// cut to the first 9, 2 contents longer than 93 characters were cut to the first 93"; the empty
+// text when it cut none.
 std::u16string contentsCutNote(const ReadSummary &summary);
 
 // What Open tells when the reading stopped early, e.g. "Open stopped at byte 1,234 (0xE9) on line

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <compare>
+#include <vector>
 
 namespace OstrelMacroTextMessageUtility {
 
@@ -95,6 +96,31 @@ std::optional<TypingRank> typingRank(const KeyEntry &entry, std::u16string_view 
             best = rank;
     }
     return best;
+}
+
+// Where a name holding the typed text stands in the pick list: the whole name, then a word
+// start (by its TypingRank), then anywhere else (by the key's group).
+struct HoldingRank
+{
+    int tier;
+    TypingRank word;
+    auto operator<=>(const HoldingRank &) const = default;
+};
+
+std::optional<HoldingRank> holdingRank(const KeyEntry &entry, std::u16string_view typed)
+{
+    const std::string_view name = entry.name;
+    if (typed.size() > name.size())
+        return std::nullopt;
+    if (typed.size() == name.size() && startsWithIgnoringCase(name, typed))
+        return HoldingRank {0, {}};
+    if (const std::optional<TypingRank> word = typingRank(entry, typed))
+        return HoldingRank {1, *word};
+    for (std::size_t at = 1; at + typed.size() <= name.size(); ++at) {
+        if (startsWithIgnoringCase(name.substr(at), typed))
+            return HoldingRank {2, {keyGroup(entry), false, false}};
+    }
+    return std::nullopt;
 }
 
 int hexValue(char16_t c)
@@ -278,21 +304,36 @@ std::optional<std::string_view> keyNameOf(std::uint8_t code)
     return std::nullopt;
 }
 
+std::vector<std::size_t> keyIndicesHolding(std::u16string_view typed)
+{
+    struct Ranked
+    {
+        HoldingRank rank;
+        std::size_t index;
+    };
+    std::vector<Ranked> found;
+    if (typed.empty())
+        return {};
+    for (std::size_t index = 0; index < keyCodeDropDown.size(); ++index) {
+        if (const std::optional<HoldingRank> rank = holdingRank(keyCodeDropDown[index], typed))
+            found.push_back({*rank, index});
+    }
+    // Equal ranks keep table order.
+    std::stable_sort(found.begin(), found.end(),
+                     [](const Ranked &a, const Ranked &b) { return a.rank < b.rank; });
+    std::vector<std::size_t> indices;
+    indices.reserve(found.size());
+    for (const Ranked &entry : found)
+        indices.push_back(entry.index);
+    return indices;
+}
+
 std::optional<std::size_t> keyIndexByTyping(std::u16string_view typed)
 {
-    if (typed.empty())
+    const std::vector<std::size_t> found = keyIndicesHolding(typed);
+    if (found.empty())
         return std::nullopt;
-    std::optional<std::size_t> best;
-    std::optional<TypingRank> bestRank;
-    for (std::size_t index = 0; index < keyCodeDropDown.size(); ++index) {
-        const std::optional<TypingRank> rank = typingRank(keyCodeDropDown[index], typed);
-        // Equal ranks keep the earlier entry: table order decides last.
-        if (rank && (!bestRank || *rank < *bestRank)) {
-            best = index;
-            bestRank = rank;
-        }
-    }
-    return best;
+    return found.front();
 }
 
 std::optional<std::uint8_t> keyCodeOf(std::u16string_view name)

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace OstrelMacroTextMessageUtility {
 
@@ -26,13 +27,18 @@ std::optional<std::size_t> keyIndexOf(std::uint8_t code);
 // The name of the entry with this code; nullopt for a code that has no entry.
 std::optional<std::string_view> keyNameOf(std::uint8_t code);
 
-// The entry a user means by typing the start of any word of its name, or several words with their
-// spaces ("keypad 5"), letter case ignored. Every word counts, those in parentheses too
-// ("enter" finds "Keyboard Return (Enter)"). When several entries match: the main keyboard before
-// the keypad and before the keys few keyboards have, a whole word before the start of one, a
-// word people say before the formal word a parenthesised name renames ("del" finds "Keyboard
-// Delete Forward", not the Backspace key "Keyboard Delete (Backspace)"), then table order.
-// nullopt when nothing matches.
+// The entries whose names hold the typed text, letter case ignored, in the order a pick list
+// offers them: a name equal to the text first; then names with a word that starts with it (or
+// several words with their spaces, "keypad 5"), every word counting, those in parentheses too
+// ("enter" finds "Keyboard Return (Enter)"); then the names holding it elsewhere. Within each,
+// the main keyboard before the keypad and before the keys few keyboards have; among word starts
+// a whole word before the start of one, and a word people say before the formal word a
+// parenthesised name renames ("del" finds "Keyboard Delete Forward" before the Backspace key
+// "Keyboard Delete (Backspace)"); then table order. Empty for the empty text and for a text that
+// no name holds: such a text names no key.
+std::vector<std::size_t> keyIndicesHolding(std::u16string_view typed);
+
+// The first of keyIndicesHolding: the entry a user means by typing; nullopt when none holds it.
 std::optional<std::size_t> keyIndexByTyping(std::u16string_view typed);
 
 // The code of the first entry whose name equals the text exactly (case significant). The empty

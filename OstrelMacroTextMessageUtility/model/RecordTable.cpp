@@ -1,6 +1,7 @@
 #include "RecordTable.h"
 
 #include "AsciiText.h"
+#include "KeyTable.h"
 #include "RecordLocation.h"
 
 namespace OstrelMacroTextMessageUtility {
@@ -44,6 +45,17 @@ std::u16string describeEditRefusal(const FieldRef &field, SetStatus status)
         break;
     }
     return where + u" does not take that value.";
+}
+
+std::u16string describeUnnamedKey(const FieldRef &field, std::u16string_view typed,
+                                  std::optional<std::uint8_t> kept)
+{
+    std::u16string keeps = u"no key";
+    // The empty-named entry would read as nothing at all.
+    if (kept)
+        keeps = *kept == 0 ? std::u16string(u"the blank key (code 00)") : keyDisplayText(*kept);
+    return describeField(field) + u": no key name holds \"" + std::u16string(typed)
+        + u"\"; the cell keeps " + keeps + u".";
 }
 
 std::u16string entryName(TableId table, int position)

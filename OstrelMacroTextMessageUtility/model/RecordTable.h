@@ -53,6 +53,10 @@ std::u16string describeField(const FieldRef &field);
 std::u16string tooLongReason(Column column);
 // One sentence about a value the table refused to store, naming the field and the reason.
 std::u16string describeEditRefusal(const FieldRef &field, SetStatus status);
+// What a "Key" cell says when the text typed in it names no key: the cell, the text, and the key
+// it keeps (unset: no key).
+std::u16string describeUnnamedKey(const FieldRef &field, std::u16string_view typed,
+                                  std::optional<std::uint8_t> kept);
 // An entry as the window names it: "Macro 3", "Text Message 3" (position counts from 0).
 std::u16string entryName(TableId table, int position);
 // The name of an edit of one field for the Undo and Redo commands: Edit of Macro 3 Label.

@@ -1,5 +1,7 @@
 #include "DialogService.h"
 
+#include "AccessKeys.h"
+#include "FileDialogTraces.h"
 #include "ui/desktop/ScreenFit.h"
 
 #include <QApplication>
@@ -19,10 +21,11 @@ namespace OstrelMacroTextMessageUtility {
 namespace {
 
 // Every message and question of the program: its text is plain, so a file name never reads as
-// markup, and its whole frame stays on the screen.
+// markup, its buttons answer to Alt and a letter, and its whole frame stays on the screen.
 int ask(QMessageBox &box)
 {
     box.setTextFormat(Qt::PlainText);
+    giveAccessKeys(box.buttons());
     ScreenFit::keepOnScreen(box);
     return box.exec();
 }
@@ -68,6 +71,8 @@ protected:
 QString runFileDialog(QWidget *parent, const QString &caption, const QString &directory,
                       const QString &filter, QFileDialog::AcceptMode mode)
 {
+    // Made first and so gone last: after the dialog has written its settings.
+    const FileDialogTraces traces;
     FileDialog dialog(parent, caption, directory, filter);
     dialog.setAcceptMode(mode);
     if (mode == QFileDialog::AcceptOpen) {
@@ -123,6 +128,7 @@ void QtDialogService::showList(QWidget *parent, const QString &title, const QStr
     layout->addWidget(list);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    giveAccessKeys(buttons->buttons());
     layout->addWidget(buttons);
     dialog.resize(640, 360);
     dialog.exec();

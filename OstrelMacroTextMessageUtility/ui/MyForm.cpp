@@ -482,6 +482,8 @@ void MyForm::pasteInto(RecordGridView *grid, const std::vector<Cell> &cells)
         = m_session->paste(m_selection->tableOf(grid), cells,
                            text ? std::optional<std::u16string_view>(*text) : std::nullopt);
     QStringList refusals;
+    for (const std::u16string &line : describeLeftOut(outcome.result.leftOut))
+        refusals.append(QString::fromStdU16String(line));
     for (const PasteRefusal &refusal : outcome.result.refusals)
         refusals.append(QString::fromStdU16String(describeRefusal(refusal)));
     if (outcome.result.written)

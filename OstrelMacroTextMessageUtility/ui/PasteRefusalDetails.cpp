@@ -36,8 +36,8 @@ void PasteRefusalDetails::list() const
     if (m_refusals.isEmpty())
         return;
     m_dialogs->showList(m_statusBar->window(), QStringLiteral("Refused Pasted Values"),
-                        QStringLiteral("These pasted values were refused; their cells kept what "
-                                       "they held:"),
+                        QStringLiteral("These parts of the clipboard were left out or refused; "
+                                       "the cells kept what they held:"),
                         m_refusals);
 }
 

@@ -12,8 +12,8 @@ namespace OstrelMacroTextMessageUtility {
 class DialogService;
 
 // The status bar's "Details..." button of the last Paste: it stands beside that Paste's message
-// while the message is in view, and lists every piece the Paste refused. Made at the first
-// refusal: a window that never refuses a piece never builds it.
+// while the message is in view, and lists what the Paste left out and every piece it refused.
+// Made at the first such Paste: a window whose pastes always fit and are taken never builds it.
 class PasteRefusalDetails : public QObject
 {
     Q_OBJECT
@@ -21,7 +21,8 @@ class PasteRefusalDetails : public QObject
 public:
     PasteRefusalDetails(QStatusBar *statusBar, DialogService *dialogs);
 
-    // Shows a Paste's message in the status bar, with the button when the Paste refused pieces.
+    // Shows a Paste's message in the status bar, with the button when the Paste left out or
+    // refused anything (one line each).
     void show(const QString &message, const QStringList &refusals);
 
 private:

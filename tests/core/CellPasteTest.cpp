@@ -382,4 +382,95 @@ TEST(PasteOutcomeMessage, CountsTheChangedCellsBeforeWhatWasRefused)
     }
 }
 
+// A block of `rows` lines of `columns` pieces each, as a spreadsheet copies it.
+std::u16string block(int rows, int columns, std::u16string_view lineEnd = u"\r\n")
+{
+    std::u16string text;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column)
+            text += column == 0 ? u"x" : u"\tx";
+        text += lineEnd;
+    }
+    return text;
+}
+
+// What lies below the last row or right of the last column is left out, counted and told.
+TEST(PasteLeftOut, CountsTheRowsAndColumnsThatDidNotFit)
+{
+    struct Case
+    {
+        const char *name;
+        std::u16string clipboard;
+        Cell anchor;
+        std::size_t rows;
+        std::size_t columns;
+        std::u16string_view message;
+        std::vector<std::u16string_view> details;
+    };
+    const Case cases[] = {
+        {"fits", block(50, 8), {0, 1}, 0, 0, u"", {}},
+        {"fits without a final break", u"x\r\nx", {48, 8}, 0, 0, u"", {}},
+        {"by rows",
+         block(10000, 1),
+         {0, 1},
+         9950,
+         0,
+         u"9950 rows of the clipboard did not fit below the last row and were left out.",
+         {u"Clipboard rows 51 to 10000 did not fit below Macros row 50 and were left out"}},
+        {"by one row without a final break",
+         u"a\nb\nc",
+         {48, 1},
+         1,
+         0,
+         u"1 row of the clipboard did not fit below the last row and was left out.",
+         {u"Clipboard row 3 did not fit below Macros row 50 and was left out"}},
+        {"by columns",
+         block(1, 12),
+         {0, 1},
+         0,
+         4,
+         u"4 columns of the clipboard did not fit right of the last column and were left out.",
+         {u"Clipboard columns 9 to 12 did not fit right of \"Content\" and were left out"}},
+        {"by columns, the widest row counts",
+         u"x\tx\tx\nx\tx\tx\tx\tx\nx",
+         {0, 6},
+         0,
+         2,
+         u"2 columns of the clipboard did not fit right of the last column and were left out.",
+         {u"Clipboard columns 4 to 5 did not fit right of \"Content\" and were left out"}},
+        {"by both",
+         block(60, 12, u"\n"),
+         {0, 1},
+         10,
+         4,
+         u"10 rows and 4 columns of the clipboard did not fit and were left out.",
+         {u"Clipboard rows 51 to 60 did not fit below Macros row 50 and were left out",
+          u"Clipboard columns 9 to 12 did not fit right of \"Content\" and were left out"}},
+    };
+    for (const Case &c : cases) {
+        RecordTable table(TableId::Macros);
+        const PasteResult result
+            = pasteCells(table, std::vector<Cell> {c.anchor}, std::u16string_view(c.clipboard));
+        EXPECT_EQ(result.leftOut.rows, c.rows) << c.name;
+        EXPECT_EQ(result.leftOut.columns, c.columns) << c.name;
+        EXPECT_EQ(pasteLeftOutMessage(result.leftOut), c.message) << c.name;
+        const std::vector<std::u16string> details = describeLeftOut(result.leftOut);
+        EXPECT_EQ(std::vector<std::u16string_view>(details.begin(), details.end()), c.details)
+            << c.name;
+    }
+}
+
+TEST(PasteLeftOut, IsToldAfterTheChangedCellsAndBeforeTheRefusals)
+{
+    RecordTable table(TableId::TextMessages);
+    const PasteResult result = pasteCells(table, std::vector<Cell> {{49, 6}},
+                                          std::u16string_view(u"maybe\t\tx\tx\r\nx\r\n"));
+    EXPECT_EQ(pasteOutcomeMessage(result, 1),
+              u"Paste changed 1 cell. 1 row and 1 column of the clipboard did not fit and were "
+              u"left out. 1 pasted value was refused: Text Messages row 50, \"NumLock\" takes "
+              u"true, false, 1 or 0, not \"maybe\".");
+    EXPECT_EQ(describeLeftOut(result.leftOut).front(),
+              u"Clipboard row 2 did not fit below Text Messages row 50 and was left out");
+}
+
 } // namespace

@@ -1,4 +1,5 @@
 #include "model/KeyTable.h"
+#include "model/RecordTable.h"
 
 #include <gtest/gtest.h>
 
@@ -146,5 +147,57 @@ INSTANTIATE_TEST_SUITE_P(
         TypedKey {u"\u212Aeypad 5", "Keypad 5"}, // the Kelvin sign folds to k
         TypedKey {u"xyz", std::nullopt}, TypedKey {u"Keyboard F1 extra", std::nullopt},
         TypedKey {u"", std::nullopt}));
+
+struct HeldText
+{
+    std::u16string_view typed;
+    std::vector<std::string_view> offered; // every name the narrowed list offers, in order
+};
+
+class KeyNarrowing : public ::testing::TestWithParam<HeldText>
+{
+};
+
+TEST_P(KeyNarrowing, OffersOnlyTheNamesHoldingTheTextBestFirst)
+{
+    const HeldText &c = GetParam();
+    std::vector<std::string_view> offered;
+    for (const std::size_t index : keyIndicesHolding(c.typed))
+        offered.push_back(keyCodeDropDown[index].name);
+    EXPECT_EQ(offered, c.offered) << std::string(c.typed.begin(), c.typed.end());
+}
+
+// Typed texts and the names the list offers for them; the first is the one Enter takes.
+INSTANTIATE_TEST_SUITE_P(
+    KeyTable, KeyNarrowing,
+    ::testing::Values(
+        // No key name holds these: nothing is offered, so nothing can be taken.
+        HeldText {u"semicolon", {}}, HeldText {u"hello world", {}}, HeldText {u"zzz", {}},
+        HeldText {u"content one", {}}, HeldText {u"", {}},
+        // A whole name first, then a word start, then the rest.
+        HeldText {u"keyboard return", {"Keyboard Return", "Keyboard Return (Enter)"}},
+        HeldText {u"Keypad Enter", {"Keypad Enter"}},
+        HeldText {u"enter", {"Keyboard Return (Enter)", "Keypad Enter"}},
+        HeldText {u"ENTER", {"Keyboard Return (Enter)", "Keypad Enter"}},
+        HeldText {u"ome", {"Keyboard Home", "Keypad 7 and Home"}},
+        HeldText {u"comma", {"Keypad Comma"}}, HeldText {u"Z", {"Keyboard z and Z"}},
+        HeldText {
+            u"del",
+            {"Keyboard Delete Forward", "Keyboard Delete (Backspace)", "Keypad . and Delete"}},
+        HeldText {u"F2",
+                  {"Keyboard F2", "Keyboard F20", "Keyboard F21", "Keyboard F22", "Keyboard F23",
+                   "Keyboard F24"}}));
+
+TEST(KeyTable, TypingNamesAKeyOnlyWhenItsNameHoldsTheText)
+{
+    EXPECT_EQ(describeUnnamedKey({TableId::Macros, 2, Column::Key}, u"semicolon", 0x3A),
+              u"Macros row 3, \"Key\": no key name holds \"semicolon\"; the cell keeps "
+              u"Keyboard F1.");
+    EXPECT_EQ(describeUnnamedKey({TableId::TextMessages, 0, Column::Key}, u"zzz", std::nullopt),
+              u"Text Messages row 1, \"Key\": no key name holds \"zzz\"; the cell keeps no key.");
+    EXPECT_EQ(describeUnnamedKey({TableId::Macros, 0, Column::Key}, u"x y", 0x39),
+              u"Macros row 1, \"Key\": no key name holds \"x y\"; the cell keeps 0x39 (not in "
+              u"key list).");
+}
 
 } // namespace

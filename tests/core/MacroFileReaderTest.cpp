@@ -32,6 +32,7 @@ struct ReadCase
     std::string bytes;
     std::vector<Want> records;
     int contentsCut = 0;
+    int labelsCut = 0;
 };
 
 Document expectedDocument(const std::vector<Want> &records)
@@ -171,7 +172,19 @@ const ReadCase kCases[] = {
      {{5, u"Hello", 4, u"x"}}},
     {"LabelCutToNineCharacters",
      "# <LABEL> ABCDEFGHIJKL\r\n5,00000004,x\r\n",
+     {{5, u"ABCDEFGHI", 4, u"x"}},
+     0,
+     1},
+    {"LabelOfNineCharactersIsWhole",
+     "# <LABEL> ABCDEFGHI\r\n5,00000004,x\r\n",
      {{5, u"ABCDEFGHI", 4, u"x"}}},
+    {"OnlyStoredLabelsCountAsCut",
+     "# <LABEL> LostLabel!\r\n0,00000004,zero\r\n# <LABEL> Replaced!!\r\n# <LABEL> B\r\n"
+     "6,00000004,six\r\n# <LABEL> 0123456789\r\n7,00000004,x\r\n# <LABEL> ABCDEFGHIJ\r\n"
+     "8,00000004,y\r\n",
+     {{6, u"B", 4, u"six"}, {7, u"012345678", 4, u"x"}, {8, u"ABCDEFGHI", 4, u"y"}},
+     0,
+     2},
     {"ScrambledMarkerIsAnIgnoredLine", "# <LEBAL> X\r\n5,00000004,x\r\n", {{5, u"", 4, u"x"}}},
     {"TabBeforeTheMarkerIsAnIgnoredLine", "#\t<LABEL> X\r\n5,00000004,x\r\n", {{5, u"", 4, u"x"}}},
     {"SpacesAfterTheMarkerBelongToTheLabel",
@@ -273,6 +286,7 @@ TEST_P(Reader, AppliesExactlyTheRecognisedRecords)
     const Document expected = expectedDocument(GetParam().records);
     expectSameRecords(document, expected);
     EXPECT_EQ(summary.contentsCut, GetParam().contentsCut);
+    EXPECT_EQ(summary.labelsCut, GetParam().labelsCut);
     // Whatever the reader applied shows: a label or content is never empty, a key word sets a key.
     EXPECT_EQ(summary.applied, !(expected == expectedDocument({})));
     EXPECT_EQ(summary.byteOrderMarkSkipped, GetParam().bytes.starts_with("\xEF\xBB\xBF"));
@@ -461,8 +475,25 @@ TEST(ReaderRoundTrip, AnyBytesReadTheSameInAnyChunks)
     }
 }
 
-TEST(ContentsCutNote, CountsTheCutContents)
+TEST(ContentsCutNote, CountsTheCutLabelsAndContents)
 {
+    const struct
+    {
+        int labels;
+        int contents;
+        std::u16string_view note;
+    } cases[] = {
+        {1, 0, u"1 label longer than 9 characters was cut to the first 9"},
+        {3, 0, u"3 labels longer than 9 characters were cut to the first 9"},
+        {2, 1,
+         u"2 labels longer than 9 characters were cut to the first 9, 1 content longer than 93 "
+         u"characters was cut to the first 93"},
+    };
+    for (const auto &c : cases) {
+        ReadSummary summary {c.contents, std::nullopt};
+        summary.labelsCut = c.labels;
+        EXPECT_EQ(contentsCutNote(summary), c.note);
+    }
     EXPECT_EQ(contentsCutNote(ReadSummary {0, std::nullopt}), u"");
     EXPECT_EQ(contentsCutNote(ReadSummary {1, std::nullopt}),
               u"1 content longer than 93 characters was cut to the first 93");

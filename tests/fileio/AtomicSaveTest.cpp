@@ -6,7 +6,9 @@
 
 #include "fileio/AtomicSave.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -54,6 +56,30 @@ TEST(AtomicSave, MakesANewFile)
     EXPECT_EQ(saveFileAtomically(path, "1,00000004,x\r\n"), QString());
     EXPECT_EQ(readFile(path), QByteArray("1,00000004,x\r\n"));
     EXPECT_EQ(entriesOf(dir.path()), QStringList {QStringLiteral("new.txt")});
+}
+
+// A save that fails because of where the file was to go names that folder.
+TEST(AtomicSave, AFailureOfTheFolderNamesTheFolder)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(writeFile(dir.filePath(QStringLiteral("plain.txt")), "x"));
+    const QString missing = QDir::toNativeSeparators(dir.filePath(QStringLiteral("missing")));
+    const QString underAFile = QDir::toNativeSeparators(dir.filePath(QStringLiteral("plain.txt")));
+    EXPECT_EQ(
+        saveFileAtomically(dir.filePath(QStringLiteral("missing/new.txt")), "x"),
+        QStringLiteral("Could not save \"new.txt\": there is no folder \"%1\".").arg(missing));
+    EXPECT_EQ(
+        saveFileAtomically(dir.filePath(QStringLiteral("plain.txt/new.txt")), "x"),
+        QStringLiteral("Could not save \"new.txt\": there is no folder \"%1\".").arg(underAFile));
+#ifdef Q_OS_LINUX
+    // The process file system holds no files of ours, and says only "No such file or directory".
+    if (QFileInfo(QStringLiteral("/proc/self")).isDir()) {
+        EXPECT_EQ(saveFileAtomically(QStringLiteral("/proc/new.txt"), "x"),
+                  QStringLiteral("Could not save \"new.txt\" in the folder \"/proc\": No such "
+                                 "file or directory."));
+    }
+#endif
+    EXPECT_EQ(entriesOf(dir.path()), QStringList {QStringLiteral("plain.txt")});
 }
 
 #ifdef Q_OS_LINUX

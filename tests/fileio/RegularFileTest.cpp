@@ -249,6 +249,18 @@ INSTANTIATE_TEST_SUITE_P(
             QStringLiteral("macros.txt: 1 content longer than 93 characters was cut to "
                            "the first 93.")},
         StatusCase {
+            "LabelCut",
+            "# <LABEL> ABCDEFGHIJKL\r\n1,4,x\r\n",
+            {QStringLiteral("1 label longer than 9 characters was cut to the first 9.")},
+            QStringLiteral("macros.txt: 1 label longer than 9 characters was cut to the first 9.")},
+        StatusCase {
+            "LabelAndContentCut",
+            "# <LABEL> ABCDEFGHIJKL\r\n" + kLong,
+            {QStringLiteral("1 label longer than 9 characters was cut to the first 9, 1 content "
+                            "longer than 93 characters was cut to the first 93.")},
+            QStringLiteral("macros.txt: 1 label longer than 9 characters was cut to the first 9, "
+                           "1 content longer than 93 characters was cut to the first 93.")},
+        StatusCase {
             "CutThenStop",
             kLong + kLong + std::string(1, '\0'),
             {QStringLiteral("Open stopped at byte 212 (0x00) on line 3: the rest of the "

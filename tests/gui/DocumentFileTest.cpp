@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -192,6 +193,10 @@ void DocumentFileTest::saveAsAndExportStartWhereTheUserCanWrite_data()
     QTest::newRow("after Open from a read-only folder")
         << QStringLiteral("open read-only") << QStringLiteral("sample.txt")
         << QStringLiteral("sample.pdf") << true;
+    // Where the program and its sample live, writable or not, is never proposed.
+    QTest::newRow("after Open from the program's folder")
+        << QStringLiteral("open program") << QStringLiteral("program-folder-sample.txt")
+        << QStringLiteral("program-folder-sample.pdf") << true;
 }
 
 void DocumentFileTest::saveAsAndExportStartWhereTheUserCanWrite()
@@ -204,9 +209,20 @@ void DocumentFileTest::saveAsAndExportStartWhereTheUserCanWrite()
     const bool fromReadOnly = before.contains(QStringLiteral("read-only"));
     if (fromReadOnly && readOnly.file().isEmpty())
         QSKIP("no folder here that this user cannot write to");
+    // The test program's folder stands for the program's: both are the running program's own.
+    const QString programFile = QDir(QCoreApplication::applicationDirPath())
+                                    .filePath(QStringLiteral("program-folder-sample.txt"));
+    const bool fromProgram = before.contains(QStringLiteral("program"));
+    const auto removeProgramFile = qScopeGuard([programFile, fromProgram] {
+        if (fromProgram)
+            QFile::remove(programFile);
+    });
+    if (fromProgram)
+        QVERIFY(QFile::copy(m_file, programFile));
     for (const QString &step : before.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         if (step == QStringLiteral("open")) {
-            m_dialogs->openAnswers = {fromReadOnly ? readOnly.file() : m_file};
+            m_dialogs->openAnswers
+                = {fromReadOnly ? readOnly.file() : (fromProgram ? programFile : m_file)};
             keys(Qt::Key_O, Qt::ControlModifier);
         } else if (step == QStringLiteral("new")) {
             keys(Qt::Key_N, Qt::ControlModifier);

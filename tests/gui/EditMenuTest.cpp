@@ -46,6 +46,8 @@ private slots:
     void withoutSelectionTheStatusBarSaysSo();
     void copyGivesTheTextAndAnHtmlTable();
     void everyRefusedPieceIsListedOnRequest();
+    void whatDidNotFitIsCountedAndListed_data();
+    void whatDidNotFitIsCountedAndListed();
     void aLaterCommandReplacesTheRefusalMessage_data();
     void aLaterCommandReplacesTheRefusalMessage();
 
@@ -382,6 +384,65 @@ void EditMenuTest::everyRefusedPieceIsListedOnRequest()
     QCOMPARE(described.size(), 4);
     QCOMPARE(m_dialogs->lists.size(), 1);
     QCOMPARE(m_dialogs->lists[0].items, described);
+}
+
+void EditMenuTest::whatDidNotFitIsCountedAndListed_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("pieces");
+    QTest::addColumn<int>("column"); // where the paste starts, in macro 1
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<QStringList>("details"); // empty: no Details button
+    QTest::newRow("overflow by rows")
+        << 10000 << 1 << int(Column::Label)
+        << QStringLiteral("Paste changed 50 cells. 9950 rows of the clipboard did not fit below "
+                          "the last row and were left out.")
+        << QStringList {QStringLiteral("Clipboard rows 51 to 10000 did not fit below Macros row "
+                                       "50 and were left out")};
+    QTest::newRow("overflow by columns")
+        << 1 << 5 << int(Column::Content)
+        << QStringLiteral("Paste changed 1 cell. 4 columns of the clipboard did not fit right of "
+                          "the last column and were left out.")
+        << QStringList {QStringLiteral("Clipboard columns 2 to 5 did not fit right of "
+                                       "\"Content\" and were left out")};
+    QTest::newRow("overflow by both")
+        << 60 << 3 << int(Column::Content)
+        << QStringLiteral("Paste changed 50 cells. 10 rows and 2 columns of the clipboard did "
+                          "not fit and were left out.")
+        << QStringList {QStringLiteral("Clipboard rows 51 to 60 did not fit below Macros row 50 "
+                                       "and were left out"),
+                        QStringLiteral("Clipboard columns 2 to 3 did not fit right of "
+                                       "\"Content\" and were left out")};
+    QTest::newRow("no overflow") << 50 << 1 << int(Column::Content)
+                                 << QStringLiteral("Paste changed 50 cells.") << QStringList();
+}
+
+void EditMenuTest::whatDidNotFitIsCountedAndListed()
+{
+    QFETCH(int, rows);
+    QFETCH(int, pieces);
+    QFETCH(int, column);
+    QFETCH(QString, said);
+    QFETCH(QStringList, details);
+    QStringList lines;
+    for (int row = 1; row <= rows; ++row) {
+        QStringList line {QStringLiteral("R%1").arg(row)};
+        for (int piece = 1; piece < pieces; ++piece)
+            line << QStringLiteral("x");
+        lines << line.join(u'\t');
+    }
+    QApplication::clipboard()->setText(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    RecordGridView *view = grid(TableId::Macros);
+    select(view, {{0, column}});
+    m_form->findChild<QAction *>(QStringLiteral("pasteToolStripMenuItem"))->trigger();
+    QCOMPARE(m_form->statusBar()->currentMessage(), said);
+    auto *button = m_form->findChild<QToolButton *>(QStringLiteral("refusalDetailsButton"));
+    QCOMPARE(button && button->isVisible(), !details.isEmpty());
+    if (details.isEmpty())
+        return;
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(m_dialogs->lists.size(), 1);
+    QCOMPARE(m_dialogs->lists[0].items, details);
 }
 
 void EditMenuTest::aLaterCommandReplacesTheRefusalMessage_data()

@@ -19,6 +19,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QStatusBar>
 #include <QTest>
 
 using namespace OstrelMacroTextMessageUtility;
@@ -55,6 +56,9 @@ private slots:
     void keyPickListStoresTheChosenCode();
     void keyPickListFindsANameByTyping_data();
     void keyPickListFindsANameByTyping();
+    void typedKeyTextStoresOnlyAKeyNamedByIt_data();
+    void typedKeyTextStoresOnlyAKeyNamedByIt();
+    void typingInTheKeyListNarrowsItAndBackspaceWidensIt();
     void keyPickListShowsACodeWithoutEntryAndKeepsIt();
     void deleteInTheKeyPickListUnsetsTheKey_data();
     void deleteInTheKeyPickListUnsetsTheKey();
@@ -139,7 +143,12 @@ void RecordGridViewTest::numberCannotBeEdited()
     grid->setFocus();
     const QModelIndex number = grid->model()->index(4, int(Column::Number));
     grid->setCurrentIndex(number);
+    m_form->statusBar()->clearMessage();
     QTest::keyClicks(grid, QStringLiteral("12"));
+    // Typing there says why nothing happens, and the cell stays where it was.
+    QCOMPARE(m_form->statusBar()->currentMessage(),
+             QStringLiteral("Macros row 5, \"Number\" cannot be changed."));
+    QCOMPARE(grid->currentIndex(), number);
     QTest::keyClick(grid, Qt::Key_F2);
     QTableView *shown = viewShowing(grid, number);
     QTest::mouseDClick(shown->viewport(), Qt::LeftButton, {}, shown->visualRect(number).center());
@@ -223,7 +232,7 @@ void RecordGridViewTest::keyPickListStoresTheChosenCode()
         QTRY_VERIFY(combo->view()->isVisible());
         const int row = combo->findText(choice.name, Qt::MatchExactly);
         QVERIFY(row >= 0);
-        combo->view()->setCurrentIndex(combo->model()->index(row, 1));
+        combo->view()->setCurrentIndex(combo->model()->index(row, combo->modelColumn()));
         QTest::keyClick(combo->view(), Qt::Key_Return);
         QTRY_VERIFY(!grid->indexWidget(key));
         QCOMPARE(m_form->document().macrosDataTable.record(8).key, choice.code);
@@ -272,12 +281,99 @@ void RecordGridViewTest::keyPickListFindsANameByTyping()
     }
     QWidget *target = openListFirst ? static_cast<QWidget *>(combo->view()) : combo;
     QTest::keyClicks(target, openListFirst ? typed : typed.mid(1));
-    if (openListFirst)
-        QCOMPARE(combo->view()->currentIndex().data().toString(), found);
-    else
-        QCOMPARE(combo->currentText(), found);
+    // The list is open with the best name highlighted, and the box shows what was typed.
+    QVERIFY(combo->view()->isVisible());
+    QCOMPARE(combo->view()->currentIndex().data().toString(), found);
+    // (The key that opened the editor typed its letter in lower case.)
+    QCOMPARE(combo->placeholderText().toLower(), typed.toLower());
     QTest::keyClick(target, Qt::Key_Return);
     QTRY_COMPARE(m_form->document().macrosDataTable.record(12).key, std::uint8_t(code));
+}
+
+void RecordGridViewTest::typedKeyTextStoresOnlyAKeyNamedByIt_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("leaveWithTab"); // else Enter
+    QTest::addColumn<int>("before"); // the cell's key; -1: unset
+    QTest::addColumn<int>("stored"); // -1: the cell keeps its key
+    QTest::addColumn<QString>("said");
+    const QString refused
+        = QStringLiteral("Macros row 3, \"Key\": no key name holds \"%1\"; the cell keeps %2.");
+    // Texts no key name holds change nothing and say which key the cell keeps.
+    QTest::newRow("semicolon") << QStringLiteral("semicolon") << false << 0x3A << -1
+                               << refused.arg(QStringLiteral("semicolon"),
+                                              QStringLiteral("Keyboard F1"));
+    QTest::newRow("hello world") << QStringLiteral("hello world") << false << 0x3A << -1
+                                 << refused.arg(QStringLiteral("hello world"),
+                                                QStringLiteral("Keyboard F1"));
+    QTest::newRow("zzz") << QStringLiteral("zzz") << false << -1 << -1
+                         << refused.arg(QStringLiteral("zzz"), QStringLiteral("no key"));
+    QTest::newRow("content one, leaving with Tab")
+        << QStringLiteral("content one") << true << 0x3A << -1
+        << refused.arg(QStringLiteral("content one"), QStringLiteral("Keyboard F1"));
+    // Texts a name holds take the best of them.
+    QTest::newRow("a whole name") << QStringLiteral("Keyboard Return") << false << -1 << 0x9E
+                                  << QString();
+    QTest::newRow("a word's start") << QStringLiteral("ent") << false << -1 << 0x28 << QString();
+    QTest::newRow("any letter case")
+        << QStringLiteral("kEYPAD eNTER") << false << -1 << 0x58 << QString();
+    QTest::newRow("inside a word, leaving with Tab")
+        << QStringLiteral("ome") << true << 0x3A << 0x4A << QString();
+}
+
+void RecordGridViewTest::typedKeyTextStoresOnlyAKeyNamedByIt()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, leaveWithTab);
+    QFETCH(int, before);
+    QFETCH(int, stored);
+    QFETCH(QString, said);
+    if (before >= 0)
+        m_form->document().macrosDataTable.setKey(2, std::uint8_t(before));
+    RecordGridView *grid = macrosGrid();
+    grid->setFocus();
+    const QModelIndex key = grid->model()->index(2, int(Column::Key));
+    grid->setCurrentIndex(key);
+    m_form->statusBar()->clearMessage();
+    QTest::keyClicks(grid, typed.left(1));
+    auto *combo = qobject_cast<QComboBox *>(grid->indexWidget(key));
+    QVERIFY(combo);
+    QTest::keyClicks(combo, typed.mid(1));
+    QCOMPARE(combo->placeholderText(), typed);
+    QTest::keyClick(combo, leaveWithTab ? Qt::Key_Tab : Qt::Key_Return);
+    QTRY_VERIFY(!grid->indexWidget(key));
+    const std::optional<std::uint8_t> expected = stored >= 0
+        ? std::optional(std::uint8_t(stored))
+        : (before >= 0 ? std::optional(std::uint8_t(before)) : std::nullopt);
+    QCOMPARE(m_form->document().macrosDataTable.record(2).key, expected);
+    QCOMPARE(m_form->statusBar()->currentMessage(), said);
+}
+
+void RecordGridViewTest::typingInTheKeyListNarrowsItAndBackspaceWidensIt()
+{
+    m_form->document().macrosDataTable.setKey(4, 0x3A);
+    RecordGridView *grid = macrosGrid();
+    const QModelIndex key = grid->model()->index(4, int(Column::Key));
+    auto *combo = qobject_cast<QComboBox *>(openKeyEditor(grid, key, false));
+    QVERIFY(combo);
+    const int all = combo->count();
+    QTest::keyClicks(combo, QStringLiteral("enter"));
+    QCOMPARE(combo->count(), 2);
+    QCOMPARE(combo->view()->currentIndex().data().toString(),
+             QStringLiteral("Keyboard Return (Enter)"));
+    QTest::keyClick(combo, Qt::Key_X); // "enterx": no name holds it, the list closes
+    QCOMPARE(combo->count(), 0);
+    QTRY_VERIFY(!combo->view()->isVisible());
+    QTest::keyClick(combo, Qt::Key_Backspace);
+    QCOMPARE(combo->count(), 2);
+    for (int typed = 0; typed < 5; ++typed)
+        QTest::keyClick(combo, Qt::Key_Backspace);
+    // All typing taken back: the whole list, showing the cell's key; Backspace now clears it.
+    QCOMPARE(combo->count(), all);
+    QCOMPARE(combo->currentText(), QStringLiteral("Keyboard F1"));
+    QTest::keyClick(combo, Qt::Key_Backspace);
+    QTRY_VERIFY(!grid->indexWidget(key));
+    QCOMPARE(m_form->document().macrosDataTable.record(4).key, std::nullopt);
 }
 
 void RecordGridViewTest::keyPickListShowsACodeWithoutEntryAndKeepsIt()

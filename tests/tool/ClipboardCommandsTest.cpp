@@ -124,6 +124,38 @@ TEST_F(ClipboardCommands, PasteReportsEachRefusedPieceOnALineAndKeepsTheField)
     EXPECT_EQ(QJsonDocument::fromJson(result.out).object(), expected);
 }
 
+// What lies below row 50 or right of the last column is left out, and one line says how much.
+TEST_F(ClipboardCommands, PasteSaysHowManyRowsAndColumnsWereLeftOut)
+{
+    const auto lines = [](int rows, int pieces) {
+        QByteArray text;
+        for (int row = 0; row < rows; ++row) {
+            for (int piece = 0; piece < pieces; ++piece)
+                text += piece == 0 ? "L" : "\tx";
+            text += "\r\n";
+        }
+        return text;
+    };
+    const struct
+    {
+        const char *name;
+        const char *anchor;
+        QByteArray clipboard;
+        QByteArray err;
+    } cases[] = {
+        {"fits", "0,1", lines(50, 1), {}},
+        {"by rows", "45,1", lines(10000, 1), "macrofile-tool: left out: 9995 rows, 0 columns\n"},
+        {"by columns", "0,8", lines(1, 5), "macrofile-tool: left out: 0 rows, 4 columns\n"},
+        {"by both", "48,8", lines(3, 3), "macrofile-tool: left out: 1 rows, 2 columns\n"},
+    };
+    for (const auto &c : cases) {
+        const ToolResult result = paste(grid("macros", {c.anchor}), c.clipboard);
+        EXPECT_EQ(result.exitCode, 0) << c.name;
+        EXPECT_EQ(result.err, c.err) << c.name;
+        EXPECT_TRUE(QJsonDocument::fromJson(result.out).isObject()) << c.name;
+    }
+}
+
 TEST_F(ClipboardCommands, NoTextChangesNothingWhileEmptyTextIsOneEmptyPiece)
 {
     const ToolResult noText

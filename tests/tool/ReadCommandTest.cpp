@@ -126,6 +126,22 @@ TEST_F(ReadCommand, ByteOrderMarkAtTheStartIsSkippedWithANote)
     EXPECT_TRUE(late.err.contains("Open stopped at byte 34 (0xEF)")) << late.err.toStdString();
 }
 
+// Cut labels and contents are counted on stderr, as the window's status bar counts them.
+TEST_F(ReadCommand, CutLabelsAndContentsAreCountedInANote)
+{
+    const QByteArray bytes = "# <LABEL> ABCDEFGHIJKL\r\n3,0000013A," + QByteArray(100, 'z')
+        + "\r\n# <LABEL> 123456789\r\n4,0000013A,short\r\n";
+    const ToolResult result
+        = runTool({QStringLiteral("read"), writeFile(QStringLiteral("long.txt"), bytes)});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(
+        result.err,
+        QByteArray("macrofile-tool: note: 1 label longer than 9 characters was cut to the "
+                   "first 9, 1 content longer than 93 characters was cut to the first 93.\n"));
+    const QJsonObject third = record(QJsonDocument::fromJson(result.out).object(), "macros", 2);
+    EXPECT_EQ(third[QStringLiteral("label")], QStringLiteral("ABCDEFGHI"));
+}
+
 TEST_F(ReadCommand, MalformedFilesAreReadNotRejected)
 {
     const QByteArray files[] = {

@@ -35,6 +35,10 @@ int runPaste(const QStringList &args)
             + QString::fromStdU16String(describeRefusal(refusal)).toUtf8() + '\n';
         std::fwrite(line.constData(), 1, std::size_t(line.size()), stderr);
     }
+    if (result.leftOut.rows > 0 || result.leftOut.columns > 0)
+        printError(QStringLiteral("left out: %1 rows, %2 columns")
+                       .arg(result.leftOut.rows)
+                       .arg(result.leftOut.columns));
     return writeOutput(documentToJson(document));
 }
 

@@ -26,15 +26,13 @@ KeyPickListDelegate::KeyPickListDelegate(QAbstractItemModel *keysDataTable, QObj
 QWidget *KeyPickListDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
                                            const QModelIndex &index) const
 {
-    auto *combo = new KeyPickList(parent);
+    auto *combo = new KeyPickList(m_keys, keysKeyColumn, parent);
     // A screen reader names the list by its cell ("Macro 3, Key") and reads the key shown. On
     // Linux a combo box's accessible name is the text it shows: the cell goes in the description.
     const QString cell = index.data(RecordTableModel::CellNameRole).toString();
     combo->setAccessibleName(cell);
     combo->setAccessibleDescription(cell);
     combo->view()->setAccessibleName(QStringLiteral("Keys"));
-    combo->setModel(m_keys);
-    combo->setModelColumn(keysKeyColumn);
     combo->setMaxVisibleItems(20);
     // A list of 20 names below the cell rather than a menu as tall as the screen.
     combo->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
@@ -76,33 +74,35 @@ void KeyPickListDelegate::finish(QWidget *combo, bool up)
 
 void KeyPickListDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
 {
-    auto *combo = qobject_cast<QComboBox *>(editor);
-    if (!combo)
+    auto *keys = qobject_cast<KeyPickList *>(editor);
+    if (!keys)
         return;
     const QVariant code = index.data(Qt::EditRole);
     std::optional<std::size_t> entry;
     if (code.isValid())
         entry = keyIndexOf(std::uint8_t(code.toInt()));
-    const int row = entry ? int(*entry) : -1;
-    // An unset key or a code without an entry selects no name; the latter still shows its text.
-    combo->setPlaceholderText(row < 0 ? index.data(Qt::DisplayRole).toString() : QString());
-    combo->setCurrentIndex(row);
+    keys->showEntry(entry ? int(*entry) : -1, index.data(Qt::DisplayRole).toString());
 }
 
 void KeyPickListDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
                                        const QModelIndex &index) const
 {
-    auto *combo = qobject_cast<QComboBox *>(editor);
-    if (!combo)
+    auto *keys = qobject_cast<KeyPickList *>(editor);
+    if (!keys)
         return;
-    if (const auto *keys = qobject_cast<KeyPickList *>(combo); keys && keys->isCleared()) {
+    if (keys->isCleared()) {
         if (index.data(Qt::EditRole).isValid())
             model->setData(index, QVariant(), Qt::EditRole);
         return;
     }
-    if (combo->currentIndex() < 0)
+    const int entry = keys->chosenEntry();
+    if (entry < 0) {
+        // Typed text that no key name holds: the table says so and the cell keeps its key.
+        if (!keys->typed().isEmpty())
+            model->setData(index, keys->typed(), Qt::EditRole);
         return;
-    const int code = keyCodeDropDown[std::size_t(combo->currentIndex())].code;
+    }
+    const int code = keyCodeDropDown[std::size_t(entry)].code;
     if (index.data(Qt::EditRole) != QVariant(code))
         model->setData(index, code, Qt::EditRole);
 }

@@ -439,7 +439,14 @@ void RecordGridView::continueEditing(QAbstractItemDelegate::EndEditHint hint)
         edit(next);
 }
 
-void RecordGridView::keyboardSearch(const QString &) { }
+void RecordGridView::keyboardSearch(const QString &typed)
+{
+    // Typing never jumps to a row. On the read-only "Number" it is offered to the table, whose
+    // refusal tells the user that the column cannot be changed instead of nothing happening.
+    const QModelIndex current = currentIndex();
+    if (model() && current.isValid() && current.column() == int(Column::Number))
+        model()->setData(current, typed, Qt::EditRole);
+}
 
 void RecordGridView::commitTyping()
 {

@@ -45,7 +45,8 @@ public:
     void setModel(QAbstractItemModel *model) override;
     void setSelectionModel(QItemSelectionModel *selectionModel) override;
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
-    // Typing never jumps to a row by its first letters: it goes into the current cell.
+    // Typing never jumps to a row by its first letters: it goes into the current cell, and on
+    // "Number" the status bar says that the column cannot be changed.
     void keyboardSearch(const QString &search) override;
 
     // The overlay that shows the frozen columns; null until the grid first scrolls sideways.
