@@ -144,9 +144,9 @@ TEST_F(ClipboardCommands, PasteSaysHowManyRowsAndColumnsWereLeftOut)
         QByteArray err;
     } cases[] = {
         {"fits", "0,1", lines(50, 1), {}},
-        {"by rows", "45,1", lines(10000, 1), "macrofile-tool: left out: 9995 rows, 0 columns\n"},
-        {"by columns", "0,8", lines(1, 5), "macrofile-tool: left out: 0 rows, 4 columns\n"},
-        {"by both", "48,8", lines(3, 3), "macrofile-tool: left out: 1 rows, 2 columns\n"},
+        {"by rows", "45,1", lines(10000, 1), "left out: 9995 rows, 0 columns\n"},
+        {"by columns", "0,8", lines(1, 5), "left out: 0 rows, 4 columns\n"},
+        {"by both", "48,8", lines(3, 3), "left out: 1 rows, 2 columns\n"},
     };
     for (const auto &c : cases) {
         const ToolResult result = paste(grid("macros", {c.anchor}), c.clipboard);

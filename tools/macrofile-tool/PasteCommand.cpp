@@ -35,10 +35,10 @@ int runPaste(const QStringList &args)
             + QString::fromStdU16String(describeRefusal(refusal)).toUtf8() + '\n';
         std::fwrite(line.constData(), 1, std::size_t(line.size()), stderr);
     }
+    // This line stands bare, without the program's name: scripts match it as written.
     if (result.leftOut.rows > 0 || result.leftOut.columns > 0)
-        printError(QStringLiteral("left out: %1 rows, %2 columns")
-                       .arg(result.leftOut.rows)
-                       .arg(result.leftOut.columns));
+        std::fprintf(stderr, "left out: %d rows, %d columns\n", result.leftOut.rows,
+                     result.leftOut.columns);
     return writeOutput(documentToJson(document));
 }
 
