@@ -208,6 +208,7 @@ void MyForm::InitializeComponent()
     scrollArea->setWidget(content);
     // The window follows the current cell and keeps "Number" and "Label" in view.
     m_inSight = new CellInSight(scrollArea, {macrosDataGridView, textMessagesDataGridView});
+    m_inSight->pinCaptions({macrosLabel, textMessagesLabel});
     // One grid holds the selection, the one the user is in.
     m_selection = std::make_unique<TwoGridSelection>(macrosDataGridView, textMessagesDataGridView,
                                                      m_inSight);
