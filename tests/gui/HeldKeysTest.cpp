@@ -266,6 +266,9 @@ void HeldKeysTest::spaceHeldOnUsePressesItOnce()
         = cell.data(column == int(Column::Label) ? Qt::EditRole : Qt::CheckStateRole);
     HeldKey space(Qt::Key_Space, 57 + 8, Qt::NoModifier);
     HeldKey f5(Qt::Key_F5, 63 + 8, Qt::NoModifier);
+    // Every press of Space the grid hears, whatever an even number of them would leave in a flag.
+    PressCounter heardInGrid(Qt::Key_Space);
+    view->installEventFilter(&heardInGrid);
 
     int uses = 0;
     bool closedByItsRelease = false;
@@ -285,8 +288,10 @@ void HeldKeysTest::spaceHeldOnUsePressesItOnce()
     });
     QTest::keySequence(view, QKeySequence(Qt::CTRL | Qt::Key_K));
 
+    view->removeEventFilter(&heardInGrid);
     QVERIFY(closedByItsRelease);
     QCOMPARE(uses, 1);
+    QCOMPARE(heardInGrid.presses, 0);
     QVERIFY(heard);
     const Record &macro38 = m_form->document().macrosDataTable.record(37);
     QCOMPARE(macro38.key, heard->key);
