@@ -1,8 +1,11 @@
 #include "MenuBarKeys.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QEvent>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleOptionMenuItem>
 
@@ -46,6 +49,38 @@ public:
     }
 };
 
+// Keeps the widget the keyboard was in before the menu bar took it, and hands the keyboard back to
+// it before a menu's letter (Alt+F) opens a menu from a menu bar that already has the keyboard
+// (after Alt alone, or F10 and Esc). Qt's menu bar gives the keyboard back, once the menu's item
+// has run, to whatever had it when the letter was pressed: that would be the menu bar itself,
+// which would then keep the keyboard with nothing marked, the grids deaf until the user pressed
+// Tab or clicked.
+class KeyboardGivenBack final : public QObject
+{
+public:
+    explicit KeyboardGivenBack(QMenuBar *bar) : QObject(bar), m_bar(bar)
+    {
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+            if (now == m_bar && old && old != m_bar && old->window() == m_bar->window())
+                m_before = old;
+        });
+        bar->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_bar && event->type() == QEvent::Shortcut && m_bar->hasFocus() && m_before
+            && m_before->isVisible())
+            m_before->setFocus(Qt::MenuBarFocusReason);
+        return false;
+    }
+
+private:
+    QMenuBar *m_bar;
+    QPointer<QWidget> m_before;
+};
+
 } // namespace
 
 void reachMenuBarByKeyboard(QMainWindow &window)
@@ -54,6 +89,7 @@ void reachMenuBarByKeyboard(QMainWindow &window)
     auto *style = new AltKeyMenuBarStyle;
     style->setParent(bar);
     bar->setStyle(style);
+    new KeyboardGivenBack(bar);
 
     auto *f10 = new QAction(&window);
     f10->setObjectName(QStringLiteral("menuBarKeyAction"));

@@ -4,6 +4,7 @@
 #include "DroppedFile.h"
 #include "ElidingStatusBar.h"
 #include "KeyCardPreview.h"
+#include "KeyboardReturn.h"
 #include "MenuBarKeys.h"
 #include "PasteRefusalDetails.h"
 #include "ProblemNote.h"
@@ -208,6 +209,9 @@ void MyForm::InitializeComponent()
     scrollArea->setWidget(content);
     // The window follows the current cell and keeps "Number" and "Label" in view.
     m_inSight = new CellInSight(scrollArea, {macrosDataGridView, textMessagesDataGridView});
+    m_inSight->pinCaptions({macrosLabel, textMessagesLabel});
+    // Every window that closes leaves the keyboard in the grid the user was in.
+    new KeyboardReturn(this, {macrosDataGridView, textMessagesDataGridView});
     // One grid holds the selection, the one the user is in.
     m_selection = std::make_unique<TwoGridSelection>(macrosDataGridView, textMessagesDataGridView,
                                                      m_inSight);

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QWindow>
 
+#include <functional>
+
 using namespace OstrelMacroTextMessageUtility;
 
 namespace {
@@ -38,11 +40,17 @@ public:
 
     void repeat(QWindow *window, Repeats how, int times)
     {
+        repeat([window] { return window; }, how, times);
+    }
+
+    // Each event goes to the window that has the keyboard as it comes.
+    void repeat(const std::function<QWindow *()> &window, Repeats how, int times)
+    {
         for (int i = 0; i < times; ++i) {
             const quint64 at = nextTime();
             if (how != Repeats::Flagged)
-                send(window, QEvent::KeyRelease, at, how == Repeats::X11Paired);
-            send(window, QEvent::KeyPress, at, how != Repeats::X11Unpaired);
+                send(window(), QEvent::KeyRelease, at, how == Repeats::X11Paired);
+            send(window(), QEvent::KeyPress, at, how != Repeats::X11Unpaired);
         }
     }
 
@@ -97,7 +105,20 @@ private slots:
 
     void aHeldKeyActsOnce_data();
     void aHeldKeyActsOnce();
+    void spaceHeldOnUsePressesItOnce_data();
+    void spaceHeldOnUsePressesItOnce();
+
+private:
+    // Where the desktop sends keys: the open dialog, else the main window.
+    QWindow *keyboardWindow() const;
 };
+
+QWindow *HeldKeysTest::keyboardWindow() const
+{
+    if (QWidget *dialog = QApplication::activeModalWidget())
+        return dialog->windowHandle();
+    return m_form->windowHandle();
+}
 
 void HeldKeysTest::init()
 {
@@ -211,6 +232,73 @@ void HeldKeysTest::aHeldKeyActsOnce()
     key.release(main);
     QVERIFY(counter.presses > 0);
     focused->removeEventFilter(&counter);
+}
+
+void HeldKeysTest::spaceHeldOnUsePressesItOnce_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<Repeats>("repeats");
+    const std::pair<const char *, Column> cells[]
+        = {{"flag cell", Column::Ctrl}, {"Label cell", Column::Label}};
+    const std::pair<const char *, Repeats> styles[] = {{"flagged", Repeats::Flagged},
+                                                       {"X11 paired", Repeats::X11Paired},
+                                                       {"X11 unpaired", Repeats::X11Unpaired}};
+    for (const auto &[cell, column] : cells) {
+        for (const auto &[style, repeats] : styles)
+            QTest::addRow("%s, %s", cell, style) << int(column) << repeats;
+    }
+}
+
+// After a combination, Space held on Use for a while: Use is pressed once, whether the button
+// hears the key's last release or the release of a repeat (X11), and the repeats still coming
+// once the dialog has closed neither tick the flag nor type into the Label of the current cell.
+void HeldKeysTest::spaceHeldOnUsePressesItOnce()
+{
+    QFETCH(int, column);
+    QFETCH(Repeats, repeats);
+    RecordGridView *view = grid(TableId::Macros);
+    model(TableId::Macros)
+        ->setData(model(TableId::Macros)->index(37, int(Column::Label)), QStringLiteral("L38"));
+    view->setFocus();
+    const QModelIndex cell = view->model()->index(37, column); // macro 38
+    view->setCurrentIndex(cell);
+    const QVariant before
+        = cell.data(column == int(Column::Label) ? Qt::EditRole : Qt::CheckStateRole);
+    HeldKey space(Qt::Key_Space, 57 + 8, Qt::NoModifier);
+    HeldKey f5(Qt::Key_F5, 63 + 8, Qt::NoModifier);
+    // Every press of Space the grid hears, whatever an even number of them would leave in a flag.
+    PressCounter heardInGrid(Qt::Key_Space);
+    view->installEventFilter(&heardInGrid);
+
+    int uses = 0;
+    bool closedByItsRelease = false;
+    std::optional<KeyCombination> heard;
+    answerNextModal<KeyCaptureDialog>([&](KeyCaptureDialog *dialog) {
+        connect(dialog, &QDialog::accepted, dialog, [&uses] { ++uses; });
+        f5.press(dialog->windowHandle());
+        f5.release(dialog->windowHandle());
+        heard = dialog->combination();
+        QVERIFY(heard);
+        space.press(keyboardWindow());
+        // About two and a half seconds of repeats, then the key comes up in whatever window
+        // has the keyboard by then.
+        space.repeat([this] { return keyboardWindow(); }, repeats, 75);
+        space.release(keyboardWindow());
+        closedByItsRelease = !dialog->isVisible();
+    });
+    QTest::keySequence(view, QKeySequence(Qt::CTRL | Qt::Key_K));
+
+    view->removeEventFilter(&heardInGrid);
+    QVERIFY(closedByItsRelease);
+    QCOMPARE(uses, 1);
+    QCOMPARE(heardInGrid.presses, 0);
+    QVERIFY(heard);
+    const Record &macro38 = m_form->document().macrosDataTable.record(37);
+    QCOMPARE(macro38.key, heard->key);
+    QCOMPARE(QString::fromStdU16String(macro38.label.value_or(u"")), QStringLiteral("L38"));
+    QCOMPARE(cell.data(column == int(Column::Label) ? Qt::EditRole : Qt::CheckStateRole), before);
+    QCOMPARE(view->currentIndex(), cell);
+    QVERIFY(!view->findChild<QLineEdit *>()); // no editor opened
 }
 
 QTEST_MAIN(HeldKeysTest)

@@ -10,6 +10,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QMainWindow>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -123,7 +124,46 @@ private slots:
     void everyPageReadsInThePalette();
     void problemsShowOneSentence_data();
     void problemsShowOneSentence();
+    void opensBesideTheMainWindow_data();
+    void opensBesideTheMainWindow();
 };
+
+void HelpWindowTest::opensBesideTheMainWindow_data()
+{
+    // The main window's frame on the 1920 x 1080 test screen.
+    QTest::addColumn<QRect>("mainFrame");
+    QTest::addColumn<bool>("beside");
+    QTest::newRow("at the left, room on the right") << QRect(0, 0, 994, 766) << true;
+    QTest::newRow("at the right, room on the left") << QRect(900, 100, 994, 766) << true;
+    QTest::newRow("in the middle, too little room either side")
+        << QRect(460, 100, 994, 766) << false;
+    QTest::newRow("filling the screen") << QRect(0, 0, 1900, 1000) << false;
+}
+
+// Where the screen has room for the contents and a page, the manual stands beside the main window
+// and covers none of it; elsewhere it stays on the screen.
+void HelpWindowTest::opensBesideTheMainWindow()
+{
+    QFETCH(QRect, mainFrame);
+    QFETCH(bool, beside);
+    QMainWindow main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    const QMargins border(main.geometry().left() - main.frameGeometry().left(),
+                          main.geometry().top() - main.frameGeometry().top(),
+                          main.frameGeometry().right() - main.geometry().right(),
+                          main.frameGeometry().bottom() - main.geometry().bottom());
+    main.resize(mainFrame.size().shrunkBy(border));
+    main.move(mainFrame.topLeft());
+    QTRY_COMPARE(main.frameGeometry(), mainFrame);
+    HelpWindow *help = HelpWindow::showFor(&main);
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    const QRect area = help->screen()->availableGeometry();
+    QVERIFY(area.contains(help->frameGeometry()));
+    QCOMPARE(!help->frameGeometry().intersects(main.frameGeometry()), beside);
+    if (beside)
+        QVERIFY(help->width() >= 640);
+}
 
 void HelpWindowTest::opensOwnedByTheMainWindowWithItsContents()
 {

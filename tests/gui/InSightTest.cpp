@@ -64,8 +64,13 @@ private slots:
     void currentCellStaysInSight();
     void frozenColumnsShowTheRowsSelectionAndTint();
     void aCellInSightLeavesTheWindowWhereItIs();
+    void sidewaysShowsWholeColumnsAndCaptions_data();
+    void sidewaysShowsWholeColumnsAndCaptions();
 
 private:
+    // Why the window shows part of a column beside the frozen columns, or part of a caption;
+    // empty when it shows none.
+    QString partlyShown() const;
     QScrollArea *area() const { return qobject_cast<QScrollArea *>(m_form->centralWidget()); }
     // A cell's rectangle where the user sees it, in the scrolled area's view.
     QRect seen(RecordGridView *grid, const QModelIndex &index) const;
@@ -341,6 +346,91 @@ void InSightTest::aCellInSightLeavesTheWindowWhereItIs()
     QCOMPARE(gridOfFocus(), grid(TableId::Macros));
     QCOMPARE(grid(TableId::Macros)->currentIndex(), model(TableId::Macros)->index(0, 1));
     verifyInSight(QStringLiteral("after Tab from the last cell"));
+}
+
+QString InSightTest::partlyShown() const
+{
+    QWidget *view = area()->viewport();
+    const QRect shown = view->rect();
+    for (const char *name : {"macrosLabel", "textMessagesLabel"}) {
+        auto *caption = m_form->findChild<QWidget *>(QString::fromLatin1(name));
+        const QRect place(caption->mapTo(view, QPoint(0, 0)), caption->size());
+        if (shown.intersects(place) && !shown.contains(place))
+            return QStringLiteral("%1 is cut").arg(QString::fromLatin1(name));
+    }
+    for (const TableId table : {TableId::Macros, TableId::TextMessages}) {
+        RecordGridView *view2 = grid(table);
+        // Where the frozen columns, and whatever covers beside them, end in the window's view.
+        const QWidget *frozen = view2->frozenColumnsView();
+        const int edge = frozen && frozen->isVisible()
+            ? frozen->mapTo(view, QPoint(frozen->width(), 0)).x()
+            : view2->mapTo(view, QPoint(view2->frozenLeft() + view2->frozenWidth(), 0)).x();
+        const int last = kColumnCount - 1;
+        for (int column = RecordGridView::frozenColumnCount; column < last; ++column) {
+            const int left = view2->viewport()
+                                 ->mapTo(view, QPoint(view2->columnViewportPosition(column), 0))
+                                 .x();
+            const int right = left + view2->columnWidth(column);
+            if (left < edge && edge < right && edge < shown.right())
+                return QStringLiteral("%1 pixels of column %2 show beside the frozen columns")
+                    .arg(right - edge)
+                    .arg(column);
+        }
+    }
+    return {};
+}
+
+void InSightTest::sidewaysShowsWholeColumnsAndCaptions_data()
+{
+    QTest::addColumn<int>("width"); // the window's
+    QTest::newRow("design width") << 994;
+    QTest::newRow("wide: the far end shows the content's end") << 1500;
+    QTest::newRow("narrow") << 640;
+}
+
+// However the window scrolls sideways (the scroll bar's arrows, its page steps, its slider dragged
+// pixel by pixel either way), the column beside the frozen ones is whole, or else the last one
+// alone, and the captions are whole or out of view.
+void InSightTest::sidewaysShowsWholeColumnsAndCaptions()
+{
+    QFETCH(int, width);
+    m_form->resize(width, 560);
+    QTRY_COMPARE(m_form->width(), width);
+    QScrollBar *across = area()->horizontalScrollBar();
+    QVERIFY(across->maximum() > 0);
+    const auto check = [&](const QString &how) {
+        const QString problem = partlyShown();
+        QVERIFY2(
+            problem.isEmpty(),
+            qPrintable(QStringLiteral("%1 at %2: %3").arg(how).arg(across->value()).arg(problem)));
+    };
+    const std::pair<QAbstractSlider::SliderAction, QAbstractSlider::SliderAction> steps[] = {
+        {QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderSingleStepSub},
+        {QAbstractSlider::SliderPageStepAdd, QAbstractSlider::SliderPageStepSub},
+    };
+    for (const auto &[forth, back] : steps) {
+        int guard = 0;
+        while (across->value() < across->maximum() && ++guard < 200) {
+            const int before = across->value();
+            across->triggerAction(forth);
+            QVERIFY2(across->value() > before, "a step forth must move the window");
+            check(QStringLiteral("a step right"));
+        }
+        while (across->value() > 0 && ++guard < 400) {
+            const int before = across->value();
+            across->triggerAction(back);
+            QVERIFY2(across->value() < before, "a step back must move the window");
+            check(QStringLiteral("a step left"));
+        }
+    }
+    for (int at = 0; at <= across->maximum(); at += 3) {
+        across->setSliderPosition(at);
+        check(QStringLiteral("dragged right"));
+    }
+    for (int at = across->maximum(); at >= 0; at -= 3) {
+        across->setSliderPosition(at);
+        check(QStringLiteral("dragged left"));
+    }
 }
 
 QTEST_MAIN(InSightTest)

@@ -28,6 +28,8 @@ private slots:
     void f10OpensTheFirstMenu();
     void altAndALetterOpenAMenuAndALetterPicksTheItem_data();
     void altAndALetterOpenAMenuAndALetterPicksTheItem();
+    void theKeyboardComesBackFromTheMenuBar_data();
+    void theKeyboardComesBackFromTheMenuBar();
 
 private:
     QMenu *openMenu() const;
@@ -135,6 +137,54 @@ void MenuKeysTest::altAndALetterOpenAMenuAndALetterPicksTheItem()
     QCOMPARE(openMenu()->objectName(), menu);
     QTest::keyClick(openMenu(), Qt::Key(itemKey));
     QTRY_COMPARE(triggered.count(), 1);
+}
+
+void MenuKeysTest::theKeyboardComesBackFromTheMenuBar_data()
+{
+    QTest::addColumn<bool>("altAlone"); // else F10 and Esc take the keyboard into the menu bar
+    QTest::addColumn<bool>("command"); // Alt+E, C from there; else Esc leaves the menu bar
+    QTest::newRow("F10, Esc, Esc") << false << false;
+    QTest::newRow("F10, Esc, Alt+E, C") << false << true;
+    QTest::newRow("Alt alone, Esc") << true << false;
+    QTest::newRow("Alt alone, Alt+E, C") << true << true;
+}
+
+// Once the menu bar has the keyboard (Alt alone, or F10 and then Esc on the open menu, which
+// leaves the bar with the menu marked), Esc or a command picked by its letters gives the keyboard
+// back to the cell it came from.
+void MenuKeysTest::theKeyboardComesBackFromTheMenuBar()
+{
+    QFETCH(bool, altAlone);
+    QFETCH(bool, command);
+    QMenuBar *bar = m_form->menuBar();
+    RecordGridView *macros = grid(TableId::Macros);
+    macros->setCurrentIndex(macros->model()->index(4, int(Column::Content)));
+    const QModelIndex cell = macros->currentIndex();
+    if (altAlone) {
+        QTest::keyPress(macros, Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(macros, Qt::Key_Alt, Qt::NoModifier);
+    } else {
+        QTest::keyClick(macros, Qt::Key_F10);
+        QTRY_VERIFY(openMenu());
+        QTest::keyClick(openMenu(), Qt::Key_Escape);
+        QTRY_VERIFY(!openMenu());
+    }
+    QCOMPARE(QApplication::focusWidget(), bar);
+    QCOMPARE(bar->activeAction(), bar->actions().constFirst());
+    if (command) {
+        QSignalSpy copied(m_form->findChild<QAction *>(QStringLiteral("copyToolStripMenuItem")),
+                          &QAction::triggered);
+        QTest::keyClick(bar, Qt::Key_E, Qt::AltModifier);
+        QTRY_VERIFY(openMenu());
+        QTest::keyClick(openMenu(), Qt::Key_C);
+        QTRY_COMPARE(copied.count(), 1);
+    } else {
+        QTest::keyClick(bar, Qt::Key_Escape);
+    }
+    QVERIFY(!openMenu());
+    QCOMPARE(QApplication::focusWidget(), macros);
+    QCOMPARE(macros->currentIndex(), cell);
+    QVERIFY(!bar->activeAction());
 }
 
 QTEST_MAIN(MenuKeysTest)

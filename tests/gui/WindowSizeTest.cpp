@@ -175,13 +175,31 @@ void WindowSizeTest::helpMenuWindowsFitAndKeepCloseReachable()
     QVERIFY(close);
     // The focused Close button is in view, or in a scrolled area that brings it there.
     QCOMPARE(window->focusWidget(), close);
-    const bool inView
-        = window->rect().contains(QRect(close->mapTo(window, QPoint(0, 0)), close->size()));
-    QVERIFY(inView || window->findChild<QScrollArea *>());
+    const auto shownIn = [window](QWidget *control) {
+        return window->rect().contains(
+            QRect(control->mapTo(window, QPoint(0, 0)), control->size()));
+    };
+    QVERIFY(shownIn(close) || window->findChild<QScrollArea *>());
     // The text grows with the font: the About text's own size, every size the release notes
     // give their text.
     auto *text = window->findChild<QTextEdit *>();
     QVERIFY(text);
+    if (!about) {
+        // The release notes follow their window: no scrolled area around them, Close and the whole
+        // text view in the window, the text's lines wrapped to the view, which scrolls only down.
+        QVERIFY(!window->findChild<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly));
+        QVERIFY(!window->findChild<QWidget *>(QStringLiteral("designArea")));
+        QVERIFY(shownIn(close));
+        QVERIFY(shownIn(text));
+        QVERIFY(!QRect(text->mapTo(window, QPoint(0, 0)), text->size())
+                     .intersects(QRect(close->mapTo(window, QPoint(0, 0)), close->size())));
+        QCOMPARE(text->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(text->lineWrapMode(), QTextEdit::WidgetWidth);
+        QVERIFY2(text->document()->size().width() <= text->viewport()->width() + 1,
+                 qPrintable(QStringLiteral("text %1 wide in a view of %2")
+                                .arg(text->document()->size().width())
+                                .arg(text->viewport()->width())));
+    }
     if (about) {
         QCOMPARE(text->font().pointSizeF(), scale.pointSize(10));
     } else {

@@ -24,6 +24,20 @@ void HeldKeyGuard::guard(const HeldKeys &held)
 HeldKeyGuard::HeldKeyGuard(const HeldKeys &held) : QObject(qApp), m_keys(held)
 {
     qApp->installEventFilter(this);
+    // A key released as the dialog closed is let go a moment later, unless a repeat's press with
+    // that release's time stamp follows first.
+    for (const HeldKeys::Released &key : m_keys.releasedKeys())
+        forgetUnlessRepeated(key.id, key.at);
+}
+
+void HeldKeyGuard::forgetUnlessRepeated(HeldKeys::KeyId id, quint64 releasedAt)
+{
+    QTimer::singleShot(kReleaseSettlesMs, this, [this, id, releasedAt] {
+        if (m_keys.releasedSince(id, releasedAt)) {
+            m_keys.forget(id);
+            finishWhenNoKeyIsLeft();
+        }
+    });
 }
 
 bool HeldKeyGuard::eventFilter(QObject *watched, QEvent *event)
@@ -43,16 +57,9 @@ bool HeldKeyGuard::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     m_keys.release(*key);
-    if (!key->isAutoRepeat()) {
-        // Released for good unless a repeat's press follows.
-        QTimer::singleShot(kReleaseSettlesMs, this,
-                           [this, id = HeldKeys::idOf(*key), at = key->timestamp()] {
-                               if (m_keys.releasedSince(id, at)) {
-                                   m_keys.forget(id);
-                                   finishWhenNoKeyIsLeft();
-                               }
-                           });
-    }
+    // Released for good unless a repeat's press follows.
+    if (!key->isAutoRepeat())
+        forgetUnlessRepeated(HeldKeys::idOf(*key), key->timestamp());
     // Nobody heard its press either.
     return true;
 }

@@ -94,8 +94,18 @@ HeldKeys HeldKeys::repeatingKeys() const
 {
     HeldKeys repeating;
     std::copy_if(m_keys.begin(), m_keys.end(), std::back_inserter(repeating.m_keys),
-                 [](const Key &key) { return key.held && !key.isModifier; });
+                 [](const Key &key) { return !key.isModifier; });
     return repeating;
+}
+
+std::vector<HeldKeys::Released> HeldKeys::releasedKeys() const
+{
+    std::vector<Released> released;
+    for (const Key &key : m_keys) {
+        if (!key.held)
+            released.push_back({key.id, key.releasedAt});
+    }
+    return released;
 }
 
 } // namespace OstrelMacroTextMessageUtility

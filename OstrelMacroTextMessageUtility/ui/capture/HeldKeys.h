@@ -39,9 +39,17 @@ public:
     void clear() { m_keys.clear(); }
     bool isEmpty() const { return m_keys.empty(); }
 
-    // The keys held now that repeat into whatever has the keyboard: every key but the modifiers,
-    // which do nothing on their own.
+    // The keys that may still repeat into whatever has the keyboard: every key heard but the
+    // modifiers (which do nothing on their own), held now or released (on X11 a release may be a
+    // repeat's, its press still to come, and Space presses a button as it is released).
     HeldKeys repeatingKeys() const;
+    // The keys heard released and not pressed again, each with the time stamp of its release.
+    struct Released
+    {
+        KeyId id;
+        quint64 at = 0;
+    };
+    std::vector<Released> releasedKeys() const;
 
 private:
     struct Key

@@ -37,7 +37,8 @@ QColor readableBackground(const QPalette &palette, const QColor &preferred)
     return palette.color(QPalette::Base);
 }
 
-QColor readableOn(const QColor &preferred, const QColor &background, const QColor &fallback)
+QColor readableOn(const QColor &preferred, const QColor &background, const QColor &fallback,
+                  double least)
 {
     constexpr int kSteps = 10;
     for (int step = 0; step < kSteps; ++step) {
@@ -48,7 +49,7 @@ QColor readableOn(const QColor &preferred, const QColor &background, const QColo
         const QColor colour = QColor::fromRgbF(float(blend(preferred.redF(), fallback.redF())),
                                                float(blend(preferred.greenF(), fallback.greenF())),
                                                float(blend(preferred.blueF(), fallback.blueF())));
-        if (contrastRatio(colour, background) >= kReadable)
+        if (contrastRatio(colour, background) >= least)
             return colour;
     }
     return fallback;

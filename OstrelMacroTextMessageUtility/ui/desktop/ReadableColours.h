@@ -17,7 +17,9 @@ QColor readableBackground(const QPalette &palette, const QColor &preferred);
 // A text colour on `background`: `preferred` where it reads there, else `preferred` blended towards
 // `fallback` (a text colour the palette pairs with that background) just far enough to read. Links
 // keep a trace of their colour where a palette's own link colour is lost on its background, as
-// Windows' blue is on a dark contrast theme.
-QColor readableOn(const QColor &preferred, const QColor &background, const QColor &fallback);
+// Windows' blue is on a dark contrast theme. `least`: the contrast to reach, text's by default (a
+// line or a control's frame needs 3).
+QColor readableOn(const QColor &preferred, const QColor &background, const QColor &fallback,
+                  double least = 4.5);
 
 } // namespace OstrelMacroTextMessageUtility::ReadableColours

@@ -122,6 +122,32 @@ void scrollWhenSmallerThan(QWidget &window, const QSize &design)
         focused->setFocus();
 }
 
+bool placeBeside(QWidget &window, const QWidget &other, int leastWidth)
+{
+    const QRect area = availableArea(other);
+    if (area.isEmpty() || !other.isVisible())
+        return false;
+    const QMargins frame = frameOf(window);
+    const QRect beside = other.frameGeometry();
+    const int wanted = window.width() + frame.left() + frame.right();
+    const int least = std::min(wanted, leastWidth + frame.left() + frame.right());
+    const int right = area.right() - beside.right();
+    const int left = beside.left() - area.left();
+    // The wider side first: it takes more of the window.
+    const bool rightFirst = right >= left;
+    const int room = rightFirst ? right : left;
+    if (room < least)
+        return false;
+    const int width = std::min(wanted, room);
+    window.resize(width - frame.left() - frame.right(), window.height());
+    const int frameX = rightFirst ? beside.right() + 1 : beside.left() - width;
+    const int frameHeight = window.height() + frame.top() + frame.bottom();
+    const int frameY = std::clamp(beside.top(), area.top(),
+                                  std::max(area.top(), area.bottom() + 1 - frameHeight));
+    window.move(frameX, frameY);
+    return true;
+}
+
 void keepOnScreen(QMessageBox &question)
 {
     question.installEventFilter(new FrameInside(&question));

@@ -19,6 +19,12 @@ void resizeToFit(QWidget &window, const QSize &design);
 // controls go into a scrolled area of the design size, so each of them stays reachable.
 void scrollWhenSmallerThan(QWidget &window, const QSize &design);
 
+// For a shown window that belongs beside `other` (the help window beside the main window): its
+// frame goes right of the other's frame, else left of it, on the other's screen, narrowed to the
+// room there but not below `leastWidth`. Where neither side has that room, it stays where it is,
+// inside the screen's free area. False then.
+bool placeBeside(QWidget &window, const QWidget &other, int leastWidth);
+
 // For a question about to be asked: its frame stays inside the screen's free area, and where its
 // text would make it taller than that area, the text scrolls inside the question, so its buttons
 // stay on the screen.

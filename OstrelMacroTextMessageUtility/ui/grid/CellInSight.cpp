@@ -8,6 +8,8 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace OstrelMacroTextMessageUtility {
 
@@ -137,11 +139,58 @@ void CellInSight::showCurrentCell(RecordGridView *grid)
     down->setValue(leastScroll(down->value(), view.height(), cell.top(), cell.bottom() + 1));
 }
 
+void CellInSight::pinCaptions(const QList<QWidget *> &captions)
+{
+    for (QWidget *caption : captions)
+        m_captions.append({caption, caption->x()});
+    pinFrozenColumns();
+}
+
+int CellInSight::wholeColumnsAt(int value) const
+{
+    RecordGridView *grid = gridInUse();
+    if (!grid)
+        grid = m_grids.value(0);
+    QWidget *content = m_area->widget();
+    const int columns = grid && grid->model() ? grid->model()->columnCount() : 0;
+    const int top = m_area->horizontalScrollBar()->maximum();
+    if (!content || value <= 0 || value >= top)
+        return value;
+    // Where each column's left edge meets the frozen columns' right edge.
+    std::vector<int> stops {0};
+    int lastStop = top;
+    for (int column = RecordGridView::frozenColumnCount; column < columns; ++column) {
+        if (grid->isColumnHidden(column))
+            continue;
+        const QPoint left(grid->columnViewportPosition(column), 0);
+        const int stop = grid->viewport()->mapTo(content, left).x() - grid->frozenWidth();
+        lastStop = stop;
+        if (stop > 0 && stop < top)
+            stops.push_back(stop);
+    }
+    stops.push_back(top);
+    // The last column alone beside the frozen ones may show from anywhere in it.
+    if (value >= lastStop || std::find(stops.begin(), stops.end(), value) != stops.end())
+        return value;
+    std::sort(stops.begin(), stops.end());
+    if (value > m_across)
+        return *std::lower_bound(stops.begin(), stops.end(), value);
+    return *std::prev(std::upper_bound(stops.begin(), stops.end(), value));
+}
+
 void CellInSight::pinFrozenColumns()
 {
-    const int hidden = m_area->horizontalScrollBar()->value();
+    QScrollBar *across = m_area->horizontalScrollBar();
+    const int hidden = across->value();
+    if (const int whole = wholeColumnsAt(hidden); whole != hidden) {
+        across->setValue(whole); // comes back here with it
+        return;
+    }
+    m_across = hidden;
     for (RecordGridView *grid : std::as_const(m_grids))
         grid->setHiddenLeft(hidden - grid->x());
+    for (const auto &[caption, designX] : std::as_const(m_captions))
+        caption->move(std::max(designX, hidden + designX), caption->y());
 }
 
 } // namespace OstrelMacroTextMessageUtility

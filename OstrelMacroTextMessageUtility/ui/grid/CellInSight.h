@@ -32,10 +32,16 @@ public:
     // `grid` when given; commands call this when they leave the current cell where it was.
     void showCurrentCell(RecordGridView *grid = nullptr);
 
+    // Captions above the grids: kept whole at the area's left edge as it scrolls sideways.
+    void pinCaptions(const QList<QWidget *> &captions);
+
 private:
     void followFocus(QWidget *old, QWidget *now);
     void watchEditor(QLineEdit *editor);
     void pinFrozenColumns();
+    // The scroll position nearest `value`, in the direction it moved, at which the column beside
+    // the frozen columns is whole.
+    int wholeColumnsAt(int value) const;
     RecordGridView *gridOf(const QWidget *widget) const;
     RecordGridView *gridInUse() const;
     // The caret of the editor open on the grid's current cell, in the area's content.
@@ -43,6 +49,8 @@ private:
 
     QScrollArea *m_area;
     QList<RecordGridView *> m_grids;
+    QList<QPair<QWidget *, int>> m_captions; // each with its place when the area is not scrolled
+    int m_across = 0; // the last sideways position taken
     QPointer<QLineEdit> m_editor;
     QList<QMetaObject::Connection> m_editorConnections;
 };

@@ -139,9 +139,32 @@ void FrozenColumnsOverlay::syncColumns()
     fitToGrid();
 }
 
+int FrozenColumnsOverlay::coverIn(const QTableView &grid, int shift)
+{
+    const QAbstractItemModel *model = grid.model();
+    if (shift <= 0 || !model)
+        return 0;
+    // The column the frozen columns' right edge cuts, unless it is the last one shown.
+    const int edge = shift + widthIn(grid);
+    int last = model->columnCount(grid.rootIndex()) - 1;
+    while (last >= GridDesign::frozenColumnCount && grid.isColumnHidden(last))
+        --last;
+    for (int column = GridDesign::frozenColumnCount; column < last; ++column) {
+        if (grid.isColumnHidden(column))
+            continue;
+        const int left = grid.columnViewportPosition(column);
+        const int right = left + grid.columnWidth(column);
+        if (left < edge && edge < right)
+            return right - edge;
+    }
+    return 0;
+}
+
 void FrozenColumnsOverlay::fitToGrid()
 {
-    setGeometry(leftIn(*m_grid) + m_shift, m_grid->frameWidth(), widthIn(*m_grid),
+    // A strip of a column half behind the frozen ones is covered, blank, to the next column.
+    setGeometry(leftIn(*m_grid) + m_shift, m_grid->frameWidth(),
+                widthIn(*m_grid) + coverIn(*m_grid, m_shift),
                 m_grid->viewport()->height() + m_grid->horizontalHeader()->height());
 }
 

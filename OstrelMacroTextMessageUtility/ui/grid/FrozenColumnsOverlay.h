@@ -26,6 +26,10 @@ public:
     // How far right of leftIn the frozen columns are drawn while the window hides the grid's left
     // `hiddenLeft` pixels: as far as keeps them at the window's left edge, within the grid.
     static int shiftIn(const QTableView &grid, int hiddenLeft);
+    // How far right of the frozen columns drawn `shift` pixels right of their place the overlay
+    // reaches to cover the rest of a column they half hide, so that no strip of it shows beside
+    // them; 0 when they meet a column's edge, or the column they cut is the last one.
+    static int coverIn(const QTableView &grid, int shift);
 
     int shift() const { return m_shift; }
     void setShift(int pixels);
@@ -41,7 +45,7 @@ public:
     // The grid's frozen columns changed width, or its model its columns.
     void syncColumns();
     // Lies over the grid's frozen columns, from the header down to the last shown row, moved right
-    // by the shift.
+    // by the shift, and over the rest of a column they half hide.
     void fitToGrid();
 
 signals:

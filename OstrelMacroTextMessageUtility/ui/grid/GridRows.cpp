@@ -1,9 +1,12 @@
 #include "GridRows.h"
 
 #include "GridDesign.h"
+#include "ReadableGridStyle.h"
 #include "ui/desktop/FontScale.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QStyleFactory>
 #include <QTableView>
 
 namespace OstrelMacroTextMessageUtility {
@@ -36,6 +39,10 @@ void setUpGridRows(QTableView &view)
     view.setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The application's style, with lines and check boxes that stand out in any palette.
+    auto *style = new ReadableGridStyle(QStyleFactory::create(QApplication::style()->name()));
+    style->setParent(&view);
+    view.setStyle(style);
 }
 
 } // namespace OstrelMacroTextMessageUtility

@@ -85,7 +85,7 @@ void setUpWindow(QWidget &window, const QString &objectName, const QString &titl
 }
 
 void setUpCloseButton(QPushButton &button, const QString &objectName, const QRect &geometry,
-                      QWidget *next)
+                      QWidget *next, WhenSmaller whenSmaller)
 {
     button.setObjectName(objectName);
     place(button, geometry);
@@ -99,7 +99,8 @@ void setUpCloseButton(QPushButton &button, const QString &objectName, const QRec
     // The button comes last: the window holds all its controls at its design size now. A screen
     // too small for that gets a smaller window that scrolls them.
     const QSize design = window->size();
-    ScreenFit::scrollWhenSmallerThan(*window, design);
+    if (whenSmaller == WhenSmaller::ScrollTheDesign)
+        ScreenFit::scrollWhenSmallerThan(*window, design);
     ScreenFit::resizeToFit(*window, design);
 }
 

@@ -26,10 +26,18 @@ void scaleText(QTextDocument &document);
 void setUpWindow(QWidget &window, const QString &objectName, const QString &title,
                  const QSize &size);
 
+// How a window smaller than its design (a small screen, a large scale or font) shows its controls.
+enum class WhenSmaller {
+    // The controls keep their design places in a scrolled area of the design size.
+    ScrollTheDesign,
+    // The window places its controls itself as its size changes.
+    FollowTheWindow,
+};
+
 // The window's "Close" button: placed, closing the window, first in the tab order before `next`
 // and focused. Set up last: the window then fits itself to its screen.
 void setUpCloseButton(QPushButton &button, const QString &objectName, const QRect &geometry,
-                      QWidget *next);
+                      QWidget *next, WhenSmaller whenSmaller = WhenSmaller::ScrollTheDesign);
 
 // A new window of this kind, shown, that deletes itself when closed.
 template<typename Window> Window *openNew()

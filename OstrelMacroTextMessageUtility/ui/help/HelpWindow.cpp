@@ -22,6 +22,9 @@ namespace {
 
 constexpr int kTargetRole = Qt::UserRole + 1;
 
+// The narrowest the window gets to stand beside its owner: the contents and a readable page.
+constexpr int kLeastBesideWidth = 640;
+
 } // namespace
 
 // The manual's style sheet is shown in the colours of the browser's palette, and a page is shown
@@ -82,9 +85,14 @@ HelpWindow *HelpWindow::showFor(QWidget *owner)
             window->setAttribute(Qt::WA_DeleteOnClose);
     }
     window->show();
-    // Shown, its frame is known: the whole window goes on the screen.
-    if (created)
+    // Shown, its frame is known: the whole window goes on the screen, beside its owner where the
+    // screen has room for the contents and a page.
+    if (created) {
         ScreenFit::resizeToFit(*window, window->size());
+        if (owner)
+            ScreenFit::placeBeside(*window, *owner->window(),
+                                   FontScale::ofApplication().width(kLeastBesideWidth));
+    }
     window->raise();
     window->activateWindow();
     return window;

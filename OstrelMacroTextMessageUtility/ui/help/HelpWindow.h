@@ -30,8 +30,10 @@ public:
     // The page the contents are read from, inside the manual's folder.
     static QString contentsPageName();
 
-    // F1: shows the owner's help window, creating it on first use. The window belongs to its
-    // owner: it stays in front of it, closes with it and is reused for the next F1. Without an
+    // F1: shows the owner's help window, creating it on first use beside the owner where the
+    // screen has room (right of it, else left, narrowed to the room), else where the desktop puts
+    // it. The window belongs to its owner: it stays in front of it, closes with it and is reused
+    // for the next F1. Without an
     // owner each call opens a window that deletes itself when closed.
     static HelpWindow *showFor(QWidget *owner);
 

@@ -2,12 +2,15 @@
 
 #include "HelpMenuWindows.h"
 #include "richtext/RtfFile.h"
+#include "ui/desktop/FontScale.h"
 #include "ui/desktop/ReadableColours.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QPushButton>
 #include <QTextBrowser>
+
+#include <algorithm>
 
 namespace OstrelMacroTextMessageUtility {
 
@@ -17,6 +20,10 @@ namespace {
 // window.
 constexpr qint64 kMaxReleaseNotesSize = 4 * 1024 * 1024;
 
+// The design: the window, the text and Close.
+constexpr QSize kDesignSize(834, 643);
+constexpr QRect kDesignText(16, 18, 797, 537);
+constexpr QRect kDesignClose(701, 590, 112, 37);
 } // namespace
 
 ReleaseNotesForm::ReleaseNotesForm(const QString &folder)
@@ -24,10 +31,10 @@ ReleaseNotesForm::ReleaseNotesForm(const QString &folder)
       releaseNotesClose(new QPushButton(tr("Close"), this)), m_folder(folder)
 {
     HelpMenuWindows::setUpWindow(*this, QStringLiteral("ReleaseNotesForm"), tr("Release Notes"),
-                                 {834, 643});
+                                 kDesignSize);
 
     releaseNotesRichTextBox->setObjectName(QStringLiteral("releaseNotesRichTextBox"));
-    HelpMenuWindows::place(*releaseNotesRichTextBox, {16, 18, 797, 537});
+    HelpMenuWindows::place(*releaseNotesRichTextBox, kDesignText);
     releaseNotesRichTextBox->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     releaseNotesRichTextBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     releaseNotesRichTextBox->setOpenLinks(false);
@@ -44,7 +51,23 @@ ReleaseNotesForm::ReleaseNotesForm(const QString &folder)
     releaseNotesRichTextBox->setPalette(viewPalette);
 
     HelpMenuWindows::setUpCloseButton(*releaseNotesClose, QStringLiteral("releaseNotesClose"),
-                                      {701, 590, 112, 37}, releaseNotesRichTextBox);
+                                      kDesignClose, releaseNotesRichTextBox,
+                                      HelpMenuWindows::WhenSmaller::FollowTheWindow);
+}
+
+void ReleaseNotesForm::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const FontScale scale = FontScale::ofApplication();
+    const QSize grown = size() - scale.size(kDesignSize);
+    // However small the screen makes the window, Close stays whole inside it.
+    QRect close = scale.rect(kDesignClose).translated(grown.width(), grown.height());
+    close.moveTo(std::max(0, close.x()), std::max(0, close.y()));
+    releaseNotesClose->setGeometry(close);
+    const QRect text = scale.rect(kDesignText);
+    releaseNotesRichTextBox->setGeometry(text.x(), text.y(),
+                                         std::max(0, text.width() + grown.width()),
+                                         std::max(0, text.height() + grown.height()));
 }
 
 ReleaseNotesForm *ReleaseNotesForm::open()

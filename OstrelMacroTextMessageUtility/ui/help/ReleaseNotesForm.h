@@ -9,10 +9,12 @@ QT_END_NAMESPACE
 
 namespace OstrelMacroTextMessageUtility {
 
-// The Release Notes window. When first shown it reads the release notes file from the program's
-// folder, wherever the program was started from (as the manual is found); a file that is missing
-// or cannot be read is explained by one sentence in the view. Like the About window it has no
-// owner, and each use opens one more.
+// The Release Notes window. At its design size its controls stand where the design puts them;
+// larger or smaller (a small screen, a large scale or font) the text grows or shrinks with the
+// window and Close stays in its corner. When first shown it reads the release notes file from the
+// program's folder, wherever the program was started from (as the manual is found); a file that is
+// missing or cannot be read is explained by one sentence in the view. Like the About window it has
+// no owner, and each use opens one more.
 class ReleaseNotesForm : public QWidget
 {
     Q_OBJECT
@@ -30,6 +32,9 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // The text takes what the window has beyond Close, at any size: its lines wrap to the view,
+    // which alone scrolls, and Close keeps its place at the bottom right.
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     QTextBrowser *releaseNotesRichTextBox;
