@@ -19,6 +19,7 @@ namespace OstrelMacroTextMessageUtility {
 
 class CellInSight;
 class DialogService;
+class EntryFinder;
 class DocumentSession;
 class PasteRefusalDetails;
 class ProblemNote;
@@ -130,6 +131,11 @@ private:
     QAction *helpToolStripMenuItem = nullptr;
     QAction *releaseNotesToolStripMenuItem = nullptr;
     QAction *aboutToolStripMenuItem = nullptr;
+
+    // Find: the find bar and its two menu commands.
+    EntryFinder *m_finder = nullptr;
+    QAction *findToolStripMenuItem = nullptr;
+    QAction *findByPressingToolStripMenuItem = nullptr;
 };
 
 } // namespace OstrelMacroTextMessageUtility
