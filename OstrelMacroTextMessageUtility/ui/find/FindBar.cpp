@@ -119,16 +119,31 @@ void FindBar::arrange(bool twoRows)
 void FindBar::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    arrange(width()
-            < widthOf({m_caption, m_field, m_previous, m_next, m_press, m_result, m_close}));
+    // One row only where the answer has room for a sentence beside the buttons.
+    const int sentence = m_result->fontMetrics().averageCharWidth() * 40;
+    arrange(width() < widthOf({m_caption, m_field, m_previous, m_next, m_press, m_close}) + sentence
+                + std::max(0, m_layout->horizontalSpacing()));
     fitHeight();
 }
 
 void FindBar::fitHeight()
 {
     m_layout->activate();
-    const int needed = m_layout->hasHeightForWidth() ? m_layout->totalHeightForWidth(width())
-                                                     : m_layout->totalMinimumSize().height();
+    // The rows as tall as their parts ask, the answer's row as tall as its lines at the width
+    // the layout gives it (which its height does not change).
+    const int answer = m_result->width() > 0 ? m_result->heightForWidth(m_result->width())
+                                             : m_result->sizeHint().height();
+    int buttons = 0;
+    for (const QWidget *part : {static_cast<QWidget *>(m_caption), static_cast<QWidget *>(m_field),
+                                static_cast<QWidget *>(m_previous), static_cast<QWidget *>(m_next),
+                                static_cast<QWidget *>(m_close)})
+        buttons = std::max(buttons, part->sizeHint().height());
+    const int press = m_press->sizeHint().height();
+    const QMargins margins = m_layout->contentsMargins();
+    const int rows = m_twoRows
+        ? buttons + std::max(0, m_layout->verticalSpacing()) + std::max(press, answer)
+        : std::max({buttons, press, answer});
+    const int needed = margins.top() + rows + margins.bottom();
     if (needed != minimumHeight())
         setMinimumHeight(needed);
 }
