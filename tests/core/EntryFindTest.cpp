@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                          {{M, 0}},
                          {},
                          u"Ctrl + Num Lock + Keyboard F1 sends macro 1."},
-        CombinationCase {"NoContentIsNotAKeyOfItsOwn",
+        CombinationCase {"WithoutAKeyNoCombinationIsHeld",
                          // Without a key the entry holds only flags: no pressed key reaches it.
                          {{M, 5, std::nullopt, {{Column::Ctrl, true}}, std::nullopt, u"x"}},
                          kCtrlF1,
