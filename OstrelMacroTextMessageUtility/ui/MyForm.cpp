@@ -88,6 +88,7 @@ MyForm::~MyForm()
     disconnect(statusBar(), nullptr, this, nullptr);
     disconnect(m_session, nullptr, this, nullptr);
     disconnect(m_session, nullptr, statusBar(), nullptr);
+    disconnect(m_session, nullptr, m_finder, nullptr);
     m_selection.reset();
     delete m_inSight;
 }

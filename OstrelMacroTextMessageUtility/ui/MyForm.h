@@ -19,8 +19,8 @@ namespace OstrelMacroTextMessageUtility {
 
 class CellInSight;
 class DialogService;
-class EntryFinder;
 class DocumentSession;
+class EntryFinder;
 class PasteRefusalDetails;
 class ProblemNote;
 class RecordGridView;

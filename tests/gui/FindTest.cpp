@@ -64,6 +64,7 @@ private slots:
     void findByPressingNamesTheEntriesTheDeviceSends_data();
     void findByPressingNamesTheEntriesTheDeviceSends();
     void theBarIsReachableByEveryUser();
+    void theWindowGoesWithTheBarOpenAndTypingInACell();
 
 private:
     // The entries of the cases: labels, keys and contents in both grids; macro 9 holds Alt + F9
@@ -397,6 +398,18 @@ void FindTest::theBarIsReachableByEveryUser()
     // Esc from a button closes the bar too.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QCOMPARE(currentCell(), QStringLiteral("macros 3 Label"));
+}
+
+void FindTest::theWindowGoesWithTheBarOpenAndTypingInACell()
+{
+    typeInBar(QStringLiteral("cq"));
+    RecordGridView *macros = grid(TableId::Macros);
+    macros->setFocus();
+    macros->setCurrentIndex(macros->model()->index(4, int(Column::Label)));
+    QTest::keyClicks(macros, QStringLiteral("cq"));
+    QVERIFY(QApplication::focusWidget() != macros); // the cell's editor holds the typing
+    // The typing is stored as the window goes; Find hears nothing of it then.
+    closeWindow();
 }
 
 QTEST_MAIN(FindTest)
