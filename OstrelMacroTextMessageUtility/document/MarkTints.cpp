@@ -47,6 +47,11 @@ QColor combinationTint(const QPalette &palette)
     return blendOver(base, QColor(150, 80, 255), isLight(palette) ? 0.3 : 0.35);
 }
 
+QColor foundCellFrame(const QPalette &palette)
+{
+    return isLight(palette) ? QColor(0x00, 0x80, 0x3c) : QColor(0x6c, 0xf0, 0xa4);
+}
+
 QIcon combinationIcon(const QPalette &palette)
 {
     // Dark on light, light on dark: the sign keeps its contrast with the tint under it.

@@ -25,4 +25,9 @@ QColor combinationTint(const QPalette &palette);
 // with an equals sign, light on a dark palette and dark on a light one.
 QIcon combinationIcon(const QPalette &palette);
 
+// The frame Find draws around a matching cell, over its tint and sign: a green that stands apart
+// from the amber, the violet and the selection's blue, dark on a light palette and light on a dark
+// one.
+QColor foundCellFrame(const QPalette &palette);
+
 } // namespace OstrelMacroTextMessageUtility

@@ -20,6 +20,7 @@
 #include "ui/desktop/AfterFirstFrame.h"
 #include "ui/desktop/FontScale.h"
 #include "ui/desktop/ScreenFit.h"
+#include "ui/find/EntryFinder.h"
 #include "ui/grid/CellInSight.h"
 #include "ui/grid/GridDesign.h"
 #include "ui/grid/GridSelection.h"
@@ -88,6 +89,7 @@ MyForm::~MyForm()
     disconnect(statusBar(), nullptr, this, nullptr);
     disconnect(m_session, nullptr, this, nullptr);
     disconnect(m_session, nullptr, statusBar(), nullptr);
+    disconnect(m_session, nullptr, m_finder, nullptr);
     m_selection.reset();
     delete m_inSight;
 }
@@ -215,6 +217,38 @@ void MyForm::InitializeComponent()
     // One grid holds the selection, the one the user is in.
     m_selection = std::make_unique<TwoGridSelection>(macrosDataGridView, textMessagesDataGridView,
                                                      m_inSight);
+    // Find: the find bar below the grids and its commands in the Edit menu, before Set Key by
+    // Pressing; F3 and Shift+F3 go through the matches from anywhere in the window.
+    m_finder = new EntryFinder(*this, *m_session, *m_selection, *m_inSight);
+    findToolStripMenuItem = new QAction(QStringLiteral("&Find"), this);
+    findToolStripMenuItem->setObjectName(QStringLiteral("findToolStripMenuItem"));
+    findToolStripMenuItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    findByPressingToolStripMenuItem = new QAction(QStringLiteral("Find &by Pressing..."), this);
+    findByPressingToolStripMenuItem->setObjectName(
+        QStringLiteral("findByPressingToolStripMenuItem"));
+    findByPressingToolStripMenuItem->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
+    editMenu->insertActions(setKeyByPressingToolStripMenuItem,
+                            {findToolStripMenuItem, findByPressingToolStripMenuItem});
+    editMenu->insertSeparator(setKeyByPressingToolStripMenuItem);
+    connect(findToolStripMenuItem, &QAction::triggered, this, [this] {
+        commitTyping();
+        m_finder->open();
+    });
+    connect(findByPressingToolStripMenuItem, &QAction::triggered, this, [this] {
+        commitTyping();
+        m_finder->findByPressing();
+    });
+    for (const auto &[keys, step] :
+         {std::pair {QKeySequence(Qt::Key_F3), &EntryFinder::next},
+          std::pair {QKeySequence(Qt::SHIFT | Qt::Key_F3), &EntryFinder::previous}}) {
+        auto *stepAction = new QAction(this);
+        stepAction->setShortcut(keys);
+        addAction(stepAction);
+        connect(stepAction, &QAction::triggered, this, [this, step = step] {
+            commitTyping();
+            (m_finder->*step)();
+        });
+    }
     setCentralWidget(scrollArea);
     statusBar()->setObjectName(QStringLiteral("statusBar"));
     setWindowTitle(QStringLiteral("Ostrel Macro and Text Message Utility Revision 0.1"));

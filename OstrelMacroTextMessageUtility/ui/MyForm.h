@@ -20,6 +20,7 @@ namespace OstrelMacroTextMessageUtility {
 class CellInSight;
 class DialogService;
 class DocumentSession;
+class EntryFinder;
 class PasteRefusalDetails;
 class ProblemNote;
 class RecordGridView;
@@ -130,6 +131,11 @@ private:
     QAction *helpToolStripMenuItem = nullptr;
     QAction *releaseNotesToolStripMenuItem = nullptr;
     QAction *aboutToolStripMenuItem = nullptr;
+
+    // Find: the find bar and its two menu commands.
+    EntryFinder *m_finder = nullptr;
+    QAction *findToolStripMenuItem = nullptr;
+    QAction *findByPressingToolStripMenuItem = nullptr;
 };
 
 } // namespace OstrelMacroTextMessageUtility

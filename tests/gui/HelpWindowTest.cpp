@@ -40,6 +40,7 @@ const QStringList kTopics {
     QStringLiteral("Editing macros and text messages"),
     QStringLiteral("Entries that will not read back"),
     QStringLiteral("Entries the device cannot tell apart"),
+    QStringLiteral("Finding an entry"),
     QStringLiteral("Keys and modifiers"),
     QStringLiteral("The macro file format"),
     QStringLiteral("Setting a key by pressing it"),
@@ -183,7 +184,7 @@ void HelpWindowTest::opensOwnedByTheMainWindowWithItsContents()
     for (int row = 0; row < kTopics.size(); ++row)
         QCOMPARE(contents->model()->index(row, 0).data().toString(), kTopics[row]);
     // Nested as the manual's contents page nests them, all open.
-    const QModelIndex format = contents->model()->index(5, 0);
+    const QModelIndex format = contents->model()->index(6, 0);
     QCOMPARE(contents->model()->rowCount(format), 5);
     QCOMPARE(contents->model()->index(3, 0, format).data().toString(), QStringLiteral("Example"));
     QVERIFY(contents->isExpanded(format));

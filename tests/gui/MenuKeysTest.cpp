@@ -119,6 +119,8 @@ void MenuKeysTest::altAndALetterOpenAMenuAndALetterPicksTheItem_data()
     QTest::addColumn<QString>("item");
     QTest::newRow("Alt+E, N") << int(Qt::Key_E) << QStringLiteral("editToolStripMenuItem")
                               << int(Qt::Key_N) << QStringLiteral("nextProblemToolStripMenuItem");
+    QTest::newRow("Alt+E, F") << int(Qt::Key_E) << QStringLiteral("editToolStripMenuItem")
+                              << int(Qt::Key_F) << QStringLiteral("findToolStripMenuItem");
     QTest::newRow("Alt+E, C") << int(Qt::Key_E) << QStringLiteral("editToolStripMenuItem")
                               << int(Qt::Key_C) << QStringLiteral("copyToolStripMenuItem");
     QTest::newRow("Alt+F, N") << int(Qt::Key_F) << QStringLiteral("fileToolStripMenuItem")

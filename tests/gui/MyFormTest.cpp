@@ -246,10 +246,12 @@ void MyFormTest::menusAreExactlyTheDesign()
         {QStringLiteral("Edit"),
          {QStringLiteral("Undo"), QStringLiteral("Redo"), QStringLiteral("-"),
           QStringLiteral("Copy"), QStringLiteral("Paste"), QStringLiteral("-"),
+          QStringLiteral("Find"), QStringLiteral("Find by Pressing..."), QStringLiteral("-"),
           QStringLiteral("Set Key by Pressing..."), QStringLiteral("-"),
           QStringLiteral("Next Problem")},
          {QStringLiteral("Ctrl+Z"), QStringLiteral("Ctrl+Y"), QString(), QStringLiteral("Ctrl+C"),
-          QStringLiteral("Ctrl+V"), QString(), QStringLiteral("Ctrl+K"), QString(),
+          QStringLiteral("Ctrl+V"), QString(), QStringLiteral("Ctrl+F"),
+          QStringLiteral("Ctrl+Shift+F"), QString(), QStringLiteral("Ctrl+K"), QString(),
           QStringLiteral("F8")}},
         {QStringLiteral("Help"),
          {QStringLiteral("Ostrel Macro and Text Message Utility Help"),
@@ -286,6 +288,8 @@ void MyFormTest::menuKeysReachTheMenuFromInsideAGrid_data()
     QTest::newRow("save as") << QStringLiteral("saveToolStripMenuItem")
                              << QKeySequence(Qt::CTRL | Qt::Key_S);
     QTest::newRow("help") << QStringLiteral("helpToolStripMenuItem") << QKeySequence(Qt::Key_F1);
+    QTest::newRow("find") << QStringLiteral("findToolStripMenuItem")
+                          << QKeySequence(Qt::CTRL | Qt::Key_F);
 }
 
 void MyFormTest::menuKeysReachTheMenuFromInsideAGrid()

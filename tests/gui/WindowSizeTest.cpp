@@ -52,6 +52,8 @@ private slots:
     void questionsFitWithTheirButtons();
     void setKeyByPressingFits_data() { fonts(); }
     void setKeyByPressingFits();
+    void findBarFits_data() { fonts(); }
+    void findBarFits();
 
 private:
     // The system font (0) and a 20 pt one.
@@ -297,6 +299,39 @@ void WindowSizeTest::setKeyByPressingFits()
     const QRect area = dialog.screen()->availableGeometry();
     QVERIFY2(area.contains(dialog.frameGeometry()),
              qPrintable(describe(dialog.frameGeometry(), area)));
+}
+
+void WindowSizeTest::findBarFits()
+{
+    QFETCH(int, pointSize);
+    const ScopedFont font(pointSize);
+    openWindow();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    action("findToolStripMenuItem")->trigger();
+    QWidget *field = QApplication::focusWidget();
+    QVERIFY(field && field->objectName() == QStringLiteral("findField"));
+    QTest::keyClicks(field, QStringLiteral("no such words in any entry"));
+    QApplication::processEvents();
+    QWidget *bar = m_form->findChild<QWidget *>(QStringLiteral("findBar"));
+    QVERIFY(bar && bar->isVisible());
+    // The bar, its field, buttons and answer lie whole inside the window, above the status bar,
+    // and leave the grids room.
+    // Once the window has laid out the bar at the height its answer needs.
+    QTRY_VERIFY(QRect(bar->mapTo(m_form.get(), QPoint(0, 0)), bar->size()).bottom()
+                < m_form->statusBar()->mapTo(m_form.get(), QPoint(0, 0)).y());
+    const QRect inWindow(bar->mapTo(m_form.get(), QPoint(0, 0)), bar->size());
+    QVERIFY2(m_form->rect().contains(inWindow), qPrintable(describe(inWindow, m_form->rect())));
+    for (QWidget *part : bar->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (!part->isVisible())
+            continue;
+        QVERIFY2(bar->rect().contains(part->geometry()), qPrintable(part->objectName()));
+        QVERIFY2(part->width() >= part->minimumSizeHint().width(), qPrintable(part->objectName()));
+        if (auto *text = qobject_cast<QLabel *>(part); text && text->wordWrap())
+            QVERIFY(text->height() >= text->heightForWidth(text->width()));
+    }
+    QVERIFY(m_form->centralWidget()->height() >= 2 * grid(TableId::Macros)->rowHeight(0));
+    closeWindow();
 }
 
 QTEST_MAIN(WindowSizeTest)

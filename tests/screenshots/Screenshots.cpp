@@ -171,6 +171,21 @@ QImage mainWindow()
     return form->grab().toImage();
 }
 
+// The find bar open below the grids: "late" typed, text message 1's label found and its content
+// framed too.
+QImage findBar()
+{
+    auto form = openSample();
+    form->findChild<QAction *>(QStringLiteral("findToolStripMenuItem"))->trigger();
+    settle();
+    QWidget *field = QApplication::focusWidget();
+    if (!field)
+        return {};
+    QTest::keyClicks(field, QStringLiteral("late"));
+    settle();
+    return form->grab().toImage();
+}
+
 QImage keyPickList()
 {
     auto form = openSample();
@@ -340,6 +355,7 @@ const Picture kPictures[] = {
     {"save-as-question", saveAsQuestion},
     {"exit-question", exitQuestion},
     {"set-key-by-pressing", setKeyByPressing},
+    {"find-bar", findBar},
     {"key-card-preview", keyCardPreview},
     {"release-notes", helpMenuWindow<ReleaseNotesForm>},
     {"about", helpMenuWindow<AboutForm>},

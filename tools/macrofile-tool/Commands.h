@@ -16,6 +16,7 @@ inline constexpr int kExitUsage = 2; // bad arguments or a rejected document
 inline constexpr int kExitNotReadBack = 3; // check: an entry would not read back as shown
 // check: every entry reads back, but the device cannot tell some apart or send them
 inline constexpr int kExitCombination = 4;
+inline constexpr int kExitNothingFound = 5; // find: no entry matched
 
 // Each command gets the arguments after its name and returns the exit status.
 int runRead(const QStringList &args);
@@ -23,6 +24,7 @@ int runWrite(const QStringList &args);
 int runPaste(const QStringList &args);
 int runCopy(const QStringList &args);
 int runCheck(const QStringList &args);
+int runFind(const QStringList &args);
 
 // Shared by the commands.
 void printUsage(bool toStderr);

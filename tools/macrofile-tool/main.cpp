@@ -82,6 +82,14 @@ void printUsage(bool toStderr)
                "      entry the device cannot tell apart from another or cannot be made to send:\n"
                "      <table> <number> combination: <sentence>. Exit 3 if any entry would not\n"
                "      read back, else 4 if any combination line, else 0.\n"
+               "  macrofile-tool find DOC.json (--text TEXT | --combination COMBO)\n"
+               "      --text: print one line per Label, Key (its shown name) or Content cell\n"
+               "      holding TEXT, letter case ignored: <table> <number> <field>, macros 1-50\n"
+               "      then text messages 1-50. --combination: COMBO is any of Ctrl+, Alt+,\n"
+               "      Shift+, GUI+, NumLock+ and a key name as the Key list shows it\n"
+               "      (Ctrl+Shift+Keyboard F1, Keypad +); print <table> <number> for each entry\n"
+               "      that write writes with that combination. Exit 0 if a line was printed,\n"
+               "      5 if none; a name not in the key list: exit 2.\n"
                "  macrofile-tool --version\n"
                "      Print the tool's version, as \"macrofile-tool " OMTMU_VERSION "\".\n"
                "  macrofile-tool --help\n"
@@ -201,5 +209,7 @@ int main(int argc, char *argv[])
         return runCopy(args);
     if (command == u"check")
         return runCheck(args);
+    if (command == u"find")
+        return runFind(args);
     return usageError(QStringLiteral("unknown command \"%1\"").arg(command));
 }

@@ -151,6 +151,14 @@ void KeyCaptureDialog::setUsedElsewhere(std::function<QString(const KeyCombinati
     m_lookUpUsers = std::move(lookUp);
 }
 
+void KeyCaptureDialog::askToFind()
+{
+    m_finding = true;
+    setWindowTitle(QStringLiteral("Find by Pressing"));
+    m_prompt->setText(QStringLiteral("Press the key combination to find"));
+    m_use->setText(QStringLiteral("Find"));
+}
+
 void KeyCaptureDialog::setListening(bool listening)
 {
     m_listening = listening;
@@ -178,6 +186,10 @@ void KeyCaptureDialog::setListening(bool listening)
         m_heard = KeyCombination {};
         showHeard(kListeningNote);
         setFocus(Qt::OtherFocusReason);
+    } else if (m_finding) {
+        showHeard(QStringLiteral(
+            "Find shows the answer in the find bar and goes to the entries, or Try Again."));
+        m_use->setFocus(Qt::OtherFocusReason);
     } else {
         showHeard(users.isEmpty()
                       ? QStringLiteral("Use this combination, or Try Again.")

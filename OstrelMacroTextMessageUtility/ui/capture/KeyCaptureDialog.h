@@ -46,6 +46,10 @@ public:
     // empty text), shown above Use once a combination is heard. Use still takes it.
     void setUsedElsewhere(std::function<QString(const KeyCombination &)> lookUp);
 
+    // Find by Pressing: the combination is one to look for, not one to set. The dialog says so
+    // in its title, prompt and button, and shows the owner's answer as what Find will show.
+    void askToFind();
+
 protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -63,6 +67,7 @@ private:
     KeySource m_source;
     HeldKeys m_held;
     bool m_listening = true;
+    bool m_finding = false;
     KeyCombination m_heard;
     QLabel *m_prompt = nullptr;
     QLabel *m_heardLabel = nullptr;

@@ -1,8 +1,10 @@
 #include "FrozenColumnsOverlay.h"
 
+#include "FoundCellFrames.h"
 #include "GridDesign.h"
 #include "GridItemDelegate.h"
 #include "GridRows.h"
+#include "RecordGridView.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -179,6 +181,14 @@ void FrozenColumnsOverlay::closeEditor(QWidget *editor, QAbstractItemDelegate::E
         m_grid->setFocus();
     if (moveOn)
         emit tabbedOut(hint);
+}
+
+void FrozenColumnsOverlay::paintEvent(QPaintEvent *event)
+{
+    QTableView::paintEvent(event);
+    // Find's frames of the frozen cells, which this view draws over the grid's own.
+    if (const auto *grid = qobject_cast<const RecordGridView *>(m_grid))
+        drawFoundCellFrames(*this, grid->foundCells());
 }
 
 bool FrozenColumnsOverlay::eventFilter(QObject *watched, QEvent *event)

@@ -1,5 +1,6 @@
 #include "RecordGridView.h"
 
+#include "FoundCellFrames.h"
 #include "FrozenColumnsOverlay.h"
 #include "GridColumnWidths.h"
 #include "GridItemDelegate.h"
@@ -58,6 +59,22 @@ RecordGridView::RecordGridView(QWidget *parent) : QTableView(parent)
         area->installEventFilter(this);
     if (auto *corner = findChild<QAbstractButton *>())
         corner->installEventFilter(this);
+}
+
+void RecordGridView::setFoundCells(std::vector<Cell> cells)
+{
+    if (cells == m_found)
+        return;
+    m_found = std::move(cells);
+    viewport()->update();
+    if (m_frozen)
+        m_frozen->viewport()->update();
+}
+
+void RecordGridView::paintEvent(QPaintEvent *event)
+{
+    QTableView::paintEvent(event);
+    drawFoundCellFrames(*this, m_found);
 }
 
 void RecordGridView::showFrozenColumnsOverlay()

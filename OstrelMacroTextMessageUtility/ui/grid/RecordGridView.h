@@ -1,11 +1,13 @@
 #pragma once
 
 #include "GridDesign.h"
+#include "model/Cell.h"
 
 #include <QAbstractItemDelegate>
 #include <QTableView>
 
 #include <optional>
+#include <vector>
 
 namespace OstrelMacroTextMessageUtility {
 
@@ -66,6 +68,11 @@ public:
     // Stores what an open cell editor holds, as its own step, and closes it; nothing when no
     // editor is open.
     void commitTyping();
+    // Find's matches in this grid, each drawn with a frame over its tint; none when empty. What
+    // the view shows only: the document does not change.
+    void setFoundCells(std::vector<Cell> cells);
+    const std::vector<Cell> &foundCells() const { return m_found; }
+
     // Enter stored an edit: the cell below (above with up) becomes current and selected.
     void moveAfterEnter(bool up);
     // Tab or Shift+Tab left a frozen cell's editor: move on from the grid as Tab would.
@@ -92,6 +99,7 @@ protected:
     bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void updateGeometries() override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 
@@ -116,6 +124,7 @@ private:
     // Where Shift+move extends from: the last cell made current other than by extending.
     QPersistentModelIndex m_anchor;
     bool m_extending = false;
+    std::vector<Cell> m_found;
 };
 
 } // namespace OstrelMacroTextMessageUtility

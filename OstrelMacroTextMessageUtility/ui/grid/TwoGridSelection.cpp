@@ -107,6 +107,14 @@ void TwoGridSelection::goTo(TableId table, Cell cell)
     m_inSight->showCurrentCell(target);
 }
 
+void TwoGridSelection::show(TableId table, Cell cell)
+{
+    RecordGridView *target = grid(table);
+    other(target)->clearSelection();
+    selectBlock(*target, {cell, cell});
+    m_inSight->showCurrentCell(target);
+}
+
 void TwoGridSelection::showChanged(const QList<TableArea> &changed)
 {
     for (RecordGridView *shown : {m_macros, m_textMessages}) {

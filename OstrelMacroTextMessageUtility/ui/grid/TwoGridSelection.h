@@ -42,6 +42,9 @@ public:
     void showWritten(RecordGridView *grid, CellRect block);
     // Next Problem: the cell becomes current and the only one selected, with the keyboard focus.
     void goTo(TableId table, Cell cell);
+    // Find: the cell becomes current and the only one selected, in view; the keyboard stays
+    // where it is (in the find bar).
+    void show(TableId table, Cell cell);
     // After Undo or Redo: each grid selects the cells the step changed in its table (a grid whose
     // table it left alone loses its selection), then only the focused grid (or else the first one
     // holding a selection) keeps them.
