@@ -37,7 +37,7 @@ int runPaste(const QStringList &args)
     }
     // This line stands bare, without the program's name: scripts match it as written.
     if (result.leftOut.rows > 0 || result.leftOut.columns > 0)
-        std::fprintf(stderr, "left out: %d rows, %d columns\n", result.leftOut.rows,
+        std::fprintf(stderr, "left out: %zu rows, %zu columns\n", result.leftOut.rows,
                      result.leftOut.columns);
     return writeOutput(documentToJson(document));
 }
