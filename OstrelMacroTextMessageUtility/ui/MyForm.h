@@ -8,6 +8,7 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <span>
 #include <vector>
 
 class QAction;
@@ -48,7 +49,8 @@ public:
     DocumentSession &session() { return *m_session; }
 
 private slots:
-    // The menu commands, each run by its menu item.
+    // The menu commands, each run by its menu item (the table in MyFormCommands.cpp), which stores
+    // what an open cell editor holds first where the table says so.
     void menuFileNew_Click();
     void menuFileOpen_Click();
     void menuFileSave_Click();
@@ -77,6 +79,15 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    struct Command;
+    // The menu commands, in the order the menus show them.
+    static std::span<const Command> commands();
+    // The File, Edit and Help menus with every command's item, keys and wiring.
+    void InitializeMenus();
+    void runCommand(const Command &command);
+    // The menu item of the command with that handler.
+    QAction *commandAction(void (MyForm::*run)()) const;
+
     void InitializeComponent();
     void MyInitializeComponent();
     void InitializeKeysDataTable();
@@ -117,19 +128,6 @@ private:
     RecordGridView *macrosDataGridView = nullptr;
     RecordGridView *textMessagesDataGridView = nullptr;
 
-    QAction *newToolStripMenuItem = nullptr;
-    QAction *openToolStripMenuItem = nullptr;
-    QAction *saveToolStripMenuItem = nullptr;
-    QAction *printToolStripMenuItem = nullptr;
-    QAction *exportPdfToolStripMenuItem = nullptr;
-    QAction *exitToolStripMenuItem = nullptr;
-    QAction *copyToolStripMenuItem = nullptr;
-    QAction *pasteToolStripMenuItem = nullptr;
-    QAction *setKeyByPressingToolStripMenuItem = nullptr;
-    QAction *nextProblemToolStripMenuItem = nullptr;
-    QAction *helpToolStripMenuItem = nullptr;
-    QAction *releaseNotesToolStripMenuItem = nullptr;
-    QAction *aboutToolStripMenuItem = nullptr;
 };
 
 } // namespace OstrelMacroTextMessageUtility
