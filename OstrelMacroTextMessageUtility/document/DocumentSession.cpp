@@ -5,6 +5,7 @@
 #include "DocumentStep.h"
 #include "FieldBlockCommand.h"
 #include "KeyCard.h"
+#include "RecordTableModel.h"
 #include "ReplaceDocumentCommand.h"
 #include "ShownDocument.h"
 
@@ -38,13 +39,18 @@ DocumentSession::DocumentSession(QObject *parent)
     connect(m_history, &DocumentHistory::stepRevisited, this,
             [this](const DocumentStep &step) { emit stepRevisited(step.changedAreas()); });
     checkReadBack();
+    // Made once the checks have run: the models listen for what changes from here on.
+    m_macrosModel = new RecordTableModel(*this, TableId::Macros, this);
+    m_macrosModel->setObjectName(QStringLiteral("macrosDataTable"));
+    m_textMessagesModel = new RecordTableModel(*this, TableId::TextMessages, this);
+    m_textMessagesModel->setObjectName(QStringLiteral("textMessagesDataTable"));
 }
 
 DocumentSession::~DocumentSession() = default;
 
-Document &DocumentSession::document()
+RecordTableModel &DocumentSession::tableModel(TableId table) const
 {
-    return m_shown->document();
+    return table == TableId::Macros ? *m_macrosModel : *m_textMessagesModel;
 }
 
 const Document &DocumentSession::document() const
@@ -122,6 +128,15 @@ SetStatus DocumentSession::setField(TableId table, Cell cell, FieldValue value)
     if (status == SetStatus::Stored)
         m_history->push(FieldBlockCommand::fieldEdit(*m_shown, table, cell, std::move(value)));
     return status;
+}
+
+void DocumentSession::start(Document document)
+{
+    QString file = filePath();
+    m_shown->swap(document, file);
+    m_history->clear();
+    m_saved = this->document();
+    checkReadBack();
 }
 
 void DocumentSession::newDocument()

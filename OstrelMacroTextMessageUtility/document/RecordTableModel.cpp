@@ -38,7 +38,7 @@ Column columnOf(const QModelIndex &index)
 } // namespace
 
 RecordTableModel::RecordTableModel(DocumentSession &session, TableId table, QObject *parent)
-    : QAbstractTableModel(parent), m_table(session.document().table(table)), m_session(&session)
+    : QAbstractTableModel(parent), m_table(session.document().table(table)), m_session(session)
 {
     connect(&session, &DocumentSession::fieldsChanged, this,
             [this](TableId changed, CellRect cells) {
@@ -48,15 +48,11 @@ RecordTableModel::RecordTableModel(DocumentSession &session, TableId table, QObj
     connect(&session, &DocumentSession::documentReplaced, this,
             &RecordTableModel::allFieldsChanged);
     connect(&session, &DocumentSession::readBackChanged, this,
-            [this] { showMarks(m_session->readBack()); });
+            [this] { showMarks(m_session.readBack()); });
     // A model made after the checks found problems shows them at once; most start with none.
     if (!session.readBack().problems().empty() || !session.readBack().combinationProblems().empty())
         showMarks(session.readBack());
 }
-
-RecordTableModel::RecordTableModel(RecordTable &table, QObject *parent)
-    : QAbstractTableModel(parent), m_table(table)
-{ }
 
 int RecordTableModel::rowCount(const QModelIndex &parent) const
 {
@@ -210,13 +206,8 @@ bool RecordTableModel::setData(const QModelIndex &index, const QVariant &value, 
 
     const Cell cell {position, index.column()};
     SetStatus status = SetStatus::WrongKind;
-    if (field && m_session) {
-        status = m_session->setField(m_table.id(), cell, std::move(*field));
-    } else if (field) {
-        status = m_table.setField(cell.row, cell.column, *field);
-        if (status == SetStatus::Stored)
-            fieldsChanged({cell, cell});
-    }
+    if (field)
+        status = m_session.setField(m_table.id(), cell, std::move(*field));
     if (status != SetStatus::Stored) {
         emit valueRefused(QString::fromStdU16String(
             describeEditRefusal(FieldRef {m_table.id(), position, column}, status)));

@@ -91,7 +91,7 @@ MyForm::~MyForm()
     delete m_inSight;
 }
 
-Document &MyForm::document()
+const Document &MyForm::document() const
 {
     return m_session->document();
 }
@@ -174,10 +174,8 @@ void MyForm::MyInitializeComponent()
             &MyForm::textMessagesDataGridView_Click);
 
     InitializeKeysDataTable();
-    macrosTableModel = new RecordTableModel(*m_session, TableId::Macros, this);
-    macrosTableModel->setObjectName(QStringLiteral("macrosDataTable"));
-    textMessagesTableModel = new RecordTableModel(*m_session, TableId::TextMessages, this);
-    textMessagesTableModel->setObjectName(QStringLiteral("textMessagesDataTable"));
+    macrosTableModel = &m_session->tableModel(TableId::Macros);
+    textMessagesTableModel = &m_session->tableModel(TableId::TextMessages);
 
 
     InitializeDataGridViewDataSources();

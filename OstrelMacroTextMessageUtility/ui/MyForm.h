@@ -45,7 +45,7 @@ public:
     explicit MyForm(DialogService *dialogs = nullptr, QWidget *parent = nullptr);
     ~MyForm() override;
 
-    Document &document();
+    const Document &document() const;
     DocumentSession &session() { return *m_session; }
 
 private slots:

@@ -306,7 +306,9 @@ void MyFormTest::gridsOwnCopyNeverRuns()
 {
     // Even a Ctrl+C that reaches the grid itself does not copy just the current cell.
     RecordGridView *view = grid(TableId::Macros);
-    m_form->document().macrosDataTable.setContent(0, u"current cell");
+    Document shown;
+    shown.macrosDataTable.setContent(0, u"current cell");
+    m_form->session().start(shown);
     view->setCurrentIndex(view->model()->index(0, int(Column::Content)));
     QApplication::clipboard()->setText(QStringLiteral("before"));
     QKeyEvent press(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);

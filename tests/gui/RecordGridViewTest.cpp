@@ -282,7 +282,9 @@ void RecordGridViewTest::keyPickListFindsANameByTyping()
 
 void RecordGridViewTest::keyPickListShowsACodeWithoutEntryAndKeepsIt()
 {
-    m_form->document().macrosDataTable.setKey(20, 0x39);
+    Document shown;
+    shown.macrosDataTable.setKey(20, 0x39);
+    m_form->session().start(shown);
     RecordGridView *grid = macrosGrid();
     const QModelIndex key = grid->model()->index(20, int(Column::Key));
     QCOMPARE(key.data().toString(), QStringLiteral("0x39 (not in key list)"));
@@ -311,7 +313,9 @@ void RecordGridViewTest::deleteInTheKeyPickListUnsetsTheKey()
 {
     QFETCH(bool, openList);
     QFETCH(int, key);
-    m_form->document().macrosDataTable.setKey(14, 0x3A);
+    Document shown;
+    shown.macrosDataTable.setKey(14, 0x3A);
+    m_form->session().start(shown);
     RecordGridView *grid = macrosGrid();
     const QModelIndex cell = grid->model()->index(14, int(Column::Key));
     QWidget *target = openKeyEditor(grid, cell, openList);

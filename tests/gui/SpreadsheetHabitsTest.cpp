@@ -288,15 +288,16 @@ void SpreadsheetHabitsTest::deleteClearsTheSelectedCellsAsOneStep_data()
 void SpreadsheetHabitsTest::deleteClearsTheSelectedCellsAsOneStep()
 {
     QFETCH(int, key);
-    RecordTable &macros = m_form->document().macrosDataTable;
+    Document before;
     for (int row = 2; row < 4; ++row) {
-        macros.setLabel(row, u"L");
-        macros.setFlag(row, Column::Ctrl, true);
-        macros.setFlag(row, Column::NumLock, false);
-        macros.setKey(row, 0x3A);
-        macros.setContent(row, u"C");
+        before.macrosDataTable.setLabel(row, u"L");
+        before.macrosDataTable.setFlag(row, Column::Ctrl, true);
+        before.macrosDataTable.setFlag(row, Column::NumLock, false);
+        before.macrosDataTable.setKey(row, 0x3A);
+        before.macrosDataTable.setContent(row, u"C");
     }
-    const Document before = m_form->document();
+    m_form->session().start(before);
+    const RecordTable &macros = m_form->document().macrosDataTable;
     RecordGridView *view = grid(TableId::Macros);
     view->setFocus();
     view->setCurrentIndex(view->model()->index(2, 0));

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QString>
+#include <QTest>
 
 #include <memory>
 
@@ -21,6 +22,14 @@ protected:
     {
         m_dialogs = std::make_unique<ScriptedDialogs>();
         m_form = std::make_unique<OstrelMacroTextMessageUtility::MyForm>(m_dialogs.get());
+    }
+
+    // Shows the window and waits until it is the active one, so that keys reach it; false when it
+    // did not become active in Qt Test's time.
+    [[nodiscard]] bool showWindow()
+    {
+        m_form->show();
+        return QTest::qWaitForWindowActive(m_form.get());
     }
 
     void closeWindow()
