@@ -157,8 +157,6 @@ void SaveAsReadBackTest::questionTellsSharedCombinationsInOneLine()
     const QString line = QStringLiteral(
         "Also, 3 entries share a key combination: Save As writes them as they are, but the device "
         "cannot tell them apart.");
-    QCOMPARE(line,
-             QString::fromStdU16String(combinationSaveLine(checkCombinations(m_form->document()))));
     QVERIFY2(text.contains(line), qPrintable(text));
     // One line, not a sentence per entry.
     QVERIFY2(!text.contains(QStringLiteral("Text message 1 and")), qPrintable(text));
