@@ -37,8 +37,7 @@ private:
 void AccessibilityTest::init()
 {
     openWindow();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(showWindow());
 }
 
 void AccessibilityTest::cleanup()

@@ -141,7 +141,7 @@ void ChangedFileSaveTest::yesReplacesIt()
     const QString path = m_dir.filePath(QStringLiteral("macros.txt"));
     QVERIFY(writeFile(path, kFile));
     m_dialogs->openAnswers = {path};
-    m_form->findChild<QAction *>(QStringLiteral("openToolStripMenuItem"))->trigger();
+    action("openToolStripMenuItem")->trigger();
     QVERIFY(changeAsAnotherProgram(path, QStringLiteral("size")));
     m_dialogs->yesNoAnswers = {true};
 

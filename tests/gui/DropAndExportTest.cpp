@@ -84,14 +84,14 @@ void DropAndExportTest::openSample()
     const QString opened = m_dir.filePath(QStringLiteral("contest.txt"));
     QVERIFY(writeFile(opened, writeMacroFile(sampleDocument())));
     m_dialogs->openAnswers = QStringList {opened};
-    m_form->findChild<QAction *>(QStringLiteral("openToolStripMenuItem"))->trigger();
+    action("openToolStripMenuItem")->trigger();
 }
 
 QString DropAndExportTest::exportCard(const QString &name, bool layout)
 {
     const QString pdf = m_dir.filePath(name);
     m_dialogs->saveAnswers = QStringList {pdf};
-    m_form->findChild<QAction *>(QStringLiteral("exportPdfToolStripMenuItem"))->trigger();
+    action("exportPdfToolStripMenuItem")->trigger();
     if (!QFile::exists(pdf))
         return {};
     return popplerOutput(QStringLiteral("pdftotext"),
@@ -232,7 +232,7 @@ void DropAndExportTest::exportedCardCarriesEveryReadBackWarning()
     // A key whose content is taken away: the next line becomes its content.
     const Document &document = m_form->document();
     auto *macros = qobject_cast<RecordTableModel *>(
-        m_form->findChild<RecordGridView *>(QStringLiteral("macrosDataGridView"))->model());
+        grid(TableId::Macros)->model());
     int row = 0;
     while (row < kRecordCount
            && !(document.macrosDataTable.record(row).key
@@ -293,7 +293,7 @@ void DropAndExportTest::exportThatFailsTellsAndWritesNothing()
 {
     const QString pdf = m_dir.filePath(QStringLiteral("no such folder/card.pdf"));
     m_dialogs->saveAnswers = QStringList {pdf};
-    m_form->findChild<QAction *>(QStringLiteral("exportPdfToolStripMenuItem"))->trigger();
+    action("exportPdfToolStripMenuItem")->trigger();
     QCOMPARE(m_dialogs->errors.size(), 1);
     QCOMPARE(m_dialogs->errors[0].title, QStringLiteral("Export as PDF"));
     QVERIFY(!QFile::exists(pdf));

@@ -57,8 +57,7 @@ private:
 void EditMenuTest::init()
 {
     openWindow();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(showWindow());
     QApplication::clipboard()->setText(QStringLiteral("clipboard before"));
 }
 
@@ -197,8 +196,8 @@ void EditMenuTest::withoutSelectionNothingHappens()
     grid(TableId::Macros)->clearSelection();
     grid(TableId::TextMessages)->clearSelection();
     const Document before = m_form->document();
-    m_form->findChild<QAction *>(QStringLiteral("copyToolStripMenuItem"))->trigger();
-    m_form->findChild<QAction *>(QStringLiteral("pasteToolStripMenuItem"))->trigger();
+    action("copyToolStripMenuItem")->trigger();
+    action("pasteToolStripMenuItem")->trigger();
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("clipboard before"));
     QVERIFY(m_form->document() == before);
     QCOMPARE(m_dialogs->beeps, 0);
@@ -234,7 +233,7 @@ void EditMenuTest::refusedPiecesAreToldInTheStatusBar()
     const QString text = QStringLiteral("0123456789\tmaybe\r\nok");
     QApplication::clipboard()->setText(text);
 
-    m_form->findChild<QAction *>(QStringLiteral("pasteToolStripMenuItem"))->trigger();
+    action("pasteToolStripMenuItem")->trigger();
 
     Document expected;
     const std::vector<Cell> anchor {{0, 1}};
@@ -303,7 +302,7 @@ void EditMenuTest::firstCellIsCurrentAndSelectedAtStartAndAfterNew()
         select(macros, {{30, 8}});
         macros->setCurrentIndex(macros->model()->index(30, 8));
         select(texts, {{2, 2}});
-        m_form->findChild<QAction *>(QStringLiteral("newToolStripMenuItem"))->trigger();
+        action("newToolStripMenuItem")->trigger();
     }
 }
 
@@ -379,7 +378,7 @@ void EditMenuTest::everyRefusedPieceIsListedOnRequest()
     // The button is made at the first refusal.
     QVERIFY(!details() || !details()->isVisible());
 
-    m_form->findChild<QAction *>(QStringLiteral("pasteToolStripMenuItem"))->trigger();
+    action("pasteToolStripMenuItem")->trigger();
     QVERIFY(details());
     QVERIFY(details()->isVisible());
     QVERIFY(m_dialogs->lists.isEmpty());
@@ -412,7 +411,7 @@ void EditMenuTest::aLaterCommandReplacesTheRefusalMessage()
     RecordGridView *view = grid(TableId::Macros);
     select(view, {{0, 2}});
     QApplication::clipboard()->setText(QStringLiteral("maybe"));
-    m_form->findChild<QAction *>(QStringLiteral("pasteToolStripMenuItem"))->trigger();
+    action("pasteToolStripMenuItem")->trigger();
     QVERIFY(!m_form->statusBar()->currentMessage().isEmpty());
     auto *details = m_form->findChild<QToolButton *>(QStringLiteral("refusalDetailsButton"));
     QVERIFY(details->isVisible());

@@ -72,8 +72,7 @@ Q_DECLARE_METATYPE(Landing)
 void GridFocusTest::init()
 {
     openWindow();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(showWindow());
 }
 
 void GridFocusTest::pasteLandsInTheGridTheFocusMovedTo_data()

@@ -102,8 +102,7 @@ private slots:
 void HeldKeysTest::init()
 {
     openWindow();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(showWindow());
 }
 
 void HeldKeysTest::cleanup()

@@ -292,8 +292,7 @@ void MyFormTest::menuKeysReachTheMenuFromInsideAGrid()
 {
     QFETCH(QString, action);
     QFETCH(QKeySequence, keys);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(showWindow());
     RecordGridView *view = grid(TableId::TextMessages);
     view->setFocus();
     view->setCurrentIndex(view->model()->index(3, int(Column::Content)));
@@ -549,8 +548,7 @@ void MyFormTest::openTellsHowManyContentsWereCut()
 
 void MyFormTest::focusStartsInMacrosAndTextMessagesFollow()
 {
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(showWindow());
     RecordGridView *macros = grid(TableId::Macros);
     RecordGridView *texts = grid(TableId::TextMessages);
     QCOMPARE(QApplication::focusWidget(), macros);

@@ -79,8 +79,7 @@ private:
 void RecordGridViewTest::init()
 {
     openWindow();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(showWindow());
 }
 
 void RecordGridViewTest::cleanup()
@@ -91,7 +90,7 @@ void RecordGridViewTest::cleanup()
 
 RecordGridView *RecordGridViewTest::macrosGrid() const
 {
-    return m_form->findChild<RecordGridView *>(QStringLiteral("macrosDataGridView"));
+    return grid(TableId::Macros);
 }
 
 // A grid narrower than its columns, so it has to scroll sideways.
@@ -524,7 +523,7 @@ void RecordGridViewTest::modelTesterOverTheBoundModel()
     RecordGridView *grid = macrosGrid();
     QAbstractItemModelTester tester(grid->model(),
                                     QAbstractItemModelTester::FailureReportingMode::QtTest);
-    m_form->findChild<QAction *>(QStringLiteral("newToolStripMenuItem"))->trigger();
+    action("newToolStripMenuItem")->trigger();
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(1, int(Column::Label)));
     typeInto(grid, QStringLiteral("ok"));

@@ -60,8 +60,7 @@ private slots:
 void SetKeyByPressingTest::init()
 {
     openWindow();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(showWindow());
 }
 
 void SetKeyByPressingTest::cleanup()
@@ -226,7 +225,7 @@ void SetKeyByPressingTest::cancelChangesNothing()
         press(dialog, Qt::Key_F9, Qt::AltModifier);
         click(dialog, "cancelButton");
     });
-    m_form->findChild<QAction *>(QStringLiteral("setKeyByPressingToolStripMenuItem"))->trigger();
+    action("setKeyByPressingToolStripMenuItem")->trigger();
     QVERIFY(m_form->document() == before);
     QCOMPARE(changed.count(), 0);
 }
@@ -236,7 +235,7 @@ void SetKeyByPressingTest::withoutAFocusedGridItSaysWhatToDo()
     const Document before = m_form->document();
     m_form->findChild<QStatusBar *>()->setFocus();
     QVERIFY(!grid(TableId::Macros)->hasFocus() && !grid(TableId::TextMessages)->hasFocus());
-    m_form->findChild<QAction *>(QStringLiteral("setKeyByPressingToolStripMenuItem"))->trigger();
+    action("setKeyByPressingToolStripMenuItem")->trigger();
     QVERIFY(m_form->statusBar()->currentMessage().contains(QStringLiteral("Click a cell")));
     QVERIFY(m_form->document() == before);
 }
@@ -245,7 +244,7 @@ void SetKeyByPressingTest::keyCellContextMenuOffersIt()
 {
     RecordGridView *view = grid(TableId::TextMessages);
     QAction *setKey
-        = m_form->findChild<QAction *>(QStringLiteral("setKeyByPressingToolStripMenuItem"));
+        = action("setKeyByPressingToolStripMenuItem");
     const auto menuAt = [view](Column column) {
         const QModelIndex cell = view->model()->index(7, int(column));
         const QPoint inside = view->visualRect(cell).center();

@@ -84,8 +84,7 @@ private:
 void SpreadsheetHabitsTest::init()
 {
     openWindow();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(showWindow());
 }
 
 void SpreadsheetHabitsTest::cleanup()
@@ -96,7 +95,7 @@ void SpreadsheetHabitsTest::cleanup()
 
 QAction *SpreadsheetHabitsTest::undoAction() const
 {
-    return m_form->findChild<QAction *>(QStringLiteral("undoToolStripMenuItem"));
+    return action("undoToolStripMenuItem");
 }
 
 RecordGridView *SpreadsheetHabitsTest::makeStandaloneGrid(int width)

@@ -77,8 +77,7 @@ private:
 void TypedTextFirstTest::init()
 {
     openWindow();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(showWindow());
     // Macro 3 as a file gives it: "old", with a key and a content, so that it reads back.
     m_opened = m_dir.filePath(QStringLiteral("opened.txt"));
     QVERIFY(writeFile(m_opened,
@@ -247,8 +246,7 @@ void TypedTextFirstTest::clickOnASelectedCellThenTypeEditsThatCell()
     // letters would jump there.
     closeWindow();
     openWindow();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(showWindow());
     RecordTableModel *macros = model(TableId::Macros);
     for (const int other : {4, 5, 6}) {
         QVERIFY(macros->setData(macros->index(other, int(Column::Label)), QStringLiteral("my")));

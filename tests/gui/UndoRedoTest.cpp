@@ -259,8 +259,7 @@ void UndoRedoTest::whatChangesNothingAddsNoStep()
     QFETCH(bool, changed);
     QFETCH(bool, tells);
     QFETCH(bool, saves);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(showWindow());
     RecordGridView *view = grid(TableId::Macros);
     view->setFocus();
     RecordTableModel *macros = model(TableId::Macros);
@@ -560,8 +559,7 @@ void UndoRedoTest::undoKeysReachTheMenuFromInsideAGrid()
 {
     QFETCH(QKeySequence, keys);
     QFETCH(bool, isUndo);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(showWindow());
     make(Change::LabelEdit);
     if (!isUndo)
         action("undoToolStripMenuItem")->trigger();
@@ -576,8 +574,7 @@ void UndoRedoTest::undoKeysReachTheMenuFromInsideAGrid()
 
 void UndoRedoTest::ctrlZInAnOpenEditorUndoesTheTyping()
 {
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(showWindow());
     make(Change::LabelEdit);
     RecordGridView *view = grid(TableId::Macros);
     const QModelIndex cell = view->model()->index(5, int(Column::Content));
