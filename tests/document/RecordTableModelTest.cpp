@@ -130,7 +130,8 @@ void RecordTableModelTest::setDataAsksTheTable_data()
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<bool>("stored");
     QTest::addColumn<FieldValue>("field");
-    QTest::addColumn<bool>("announced"); // one dataChanged for the cell
+    // The cell's change is announced first (the checks' marks may follow), or nothing is.
+    QTest::addColumn<bool>("announced");
 
     const int edit = Qt::EditRole;
     const int check = Qt::CheckStateRole;
@@ -147,18 +148,20 @@ void RecordTableModelTest::setDataAsksTheTable_data()
         << Column::Content << edit << QVariant(QString()) << true << FieldValue() << false;
     QTest::newRow("ticked") << Column::Ctrl << check << QVariant(int(Qt::Checked)) << true
                             << FieldValue(true) << true;
+    // An unset flag shows unticked already: no step, and the field stays unset.
     QTest::newRow("unticked") << Column::NumLock << check << QVariant(int(Qt::Unchecked)) << true
-                              << FieldValue(false) << true;
+                              << FieldValue() << false;
     QTest::newRow("flag by edit role refused")
         << Column::Gui << edit << QVariant(true) << false << FieldValue() << false;
     QTest::newRow("key code") << Column::Key << edit << QVariant(0x3A) << true
                               << FieldValue(KeyCode {0x3A}) << true;
-    QTest::newRow("empty-named key is code 0")
-        << Column::Key << edit << QVariant(0) << true << FieldValue(KeyCode {0}) << true;
+    // An unset key shows as the empty-named key, code 0: typing that changes nothing shown.
+    QTest::newRow("empty-named key over an unset key")
+        << Column::Key << edit << QVariant(0) << true << FieldValue() << false;
     QTest::newRow("code without entry")
         << Column::Key << edit << QVariant(0xE0) << true << FieldValue(KeyCode {0xE0}) << true;
-    QTest::newRow("no code unsets")
-        << Column::Key << edit << QVariant() << true << FieldValue() << true;
+    QTest::newRow("no code over an unset key")
+        << Column::Key << edit << QVariant() << true << FieldValue() << false;
     QTest::newRow("code out of range refused")
         << Column::Key << edit << QVariant(256) << false << FieldValue() << false;
     QTest::newRow("key name refused")
@@ -182,7 +185,7 @@ void RecordTableModelTest::setDataAsksTheTable()
     QCOMPARE(model.setData(index, value, role), stored);
     QCOMPARE(session.document().macrosDataTable.field(4, int(column)),
              std::optional<FieldValue>(field));
-    QCOMPARE(changed.count(), announced ? 1 : 0);
+    QCOMPARE(changed.isEmpty(), !announced);
     if (announced) {
         QCOMPARE(changed[0][0].toModelIndex(), index);
         QCOMPARE(changed[0][1].toModelIndex(), index);
@@ -223,13 +226,16 @@ void RecordTableModelTest::commandsAnnounceOneRectangle()
     RecordTableModel &model = session.tableModel(TableId::Macros);
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
     // A 2 x 2 block pasted at macro 3's "Label", then New.
+    // Each command's fields come first, in one rectangle; the checks' marks may follow.
     session.paste(TableId::Macros, {{2, int(Column::Label)}}, u"a\ttrue\r\nb\tfalse");
-    session.newDocument();
-    QCOMPARE(changed.count(), 2);
+    QVERIFY(!changed.isEmpty());
     QCOMPARE(changed[0][0].toModelIndex(), model.index(2, int(Column::Label)));
     QCOMPARE(changed[0][1].toModelIndex(), model.index(3, int(Column::Ctrl)));
-    QCOMPARE(changed[1][0].toModelIndex(), model.index(0, 0));
-    QCOMPARE(changed[1][1].toModelIndex(), model.index(49, 8));
+    changed.clear();
+    session.newDocument();
+    QVERIFY(!changed.isEmpty());
+    QCOMPARE(changed[0][0].toModelIndex(), model.index(0, 0));
+    QCOMPARE(changed[0][1].toModelIndex(), model.index(49, 8));
 }
 
 namespace {

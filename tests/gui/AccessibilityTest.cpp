@@ -95,11 +95,11 @@ void AccessibilityTest::cellsSayTheirEntryColumnAndValue()
     QFETCH(int, column);
     QFETCH(QString, name);
     QFETCH(bool, checked);
-    Document shown;
-    shown.macrosDataTable.setLabel(2, u"Email");
-    shown.macrosDataTable.setFlag(2, Column::Ctrl, true);
-    shown.macrosDataTable.setKey(2, 0x3A);
-    m_form->session().start(shown);
+    Document document;
+    document.macrosDataTable.setLabel(2, u"Email");
+    document.macrosDataTable.setFlag(2, Column::Ctrl, true);
+    document.macrosDataTable.setKey(2, 0x3A);
+    m_form->session().start(document);
 
     QAccessibleInterface *shown = cell(TableId(table), 2, Column(column));
     QVERIFY(shown);

@@ -56,6 +56,14 @@ void fillSample(Document &document)
         Testing::setFields(document, fields);
 }
 
+// The session starts over with the sample.
+void showSample(DocumentSession &session)
+{
+    Document sample;
+    fillSample(sample);
+    session.start(sample);
+}
+
 } // namespace
 
 class MyFormTest : public QObject, private MainWindowFixture
@@ -317,7 +325,7 @@ void MyFormTest::gridsOwnCopyNeverRuns()
 
 void MyFormTest::newClearsBothTablesAtOnce()
 {
-    fillSample(m_form->document());
+    showSample(m_form->session());
     QSignalSpy macrosChanged(model(TableId::Macros), &QAbstractItemModel::dataChanged);
     QSignalSpy textsChanged(model(TableId::TextMessages), &QAbstractItemModel::dataChanged);
 
@@ -344,7 +352,7 @@ void MyFormTest::newClearsBothTablesAtOnce()
 
 void MyFormTest::saveAsWritesExactlyTheWritersBytes()
 {
-    fillSample(m_form->document());
+    showSample(m_form->session());
     const QString path = m_dir.filePath(QStringLiteral("macros.txt"));
     QVERIFY(writeFile(path, "an earlier file"));
     m_dialogs->saveAnswers = {path};
@@ -363,7 +371,7 @@ void MyFormTest::saveAsWritesExactlyTheWritersBytes()
 
 void MyFormTest::cancelledDialogsChangeNothing()
 {
-    fillSample(m_form->document());
+    showSample(m_form->session());
     Document before;
     fillSample(before);
     QSignalSpy changed(model(TableId::Macros), &QAbstractItemModel::dataChanged);
@@ -408,7 +416,7 @@ void MyFormTest::failedSaveTellsAndKeepsTheEarlierFile()
     if (lockFolder)
         QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("locked")),
                                       QFile::ReadOwner | QFile::ExeOwner));
-    fillSample(m_form->document());
+    showSample(m_form->session());
     m_dialogs->saveAnswers = {dir.filePath(target)};
 
     action("saveToolStripMenuItem")->trigger();
@@ -431,7 +439,7 @@ void MyFormTest::failedSaveTellsAndKeepsTheEarlierFile()
 
 void MyFormTest::openReadsWhatSaveAsWrote()
 {
-    fillSample(m_form->document());
+    showSample(m_form->session());
     const QString path = m_dir.filePath(QStringLiteral("round.txt"));
     m_dialogs->saveAnswers = {path};
     action("saveToolStripMenuItem")->trigger();
@@ -483,7 +491,7 @@ void MyFormTest::openShowsWhatTheReaderMakesOfAnyFile_data()
 void MyFormTest::openShowsWhatTheReaderMakesOfAnyFile()
 {
     QFETCH(QByteArray, bytes);
-    fillSample(m_form->document());
+    showSample(m_form->session());
     const QString path = m_dir.filePath(QStringLiteral("odd.txt"));
     QVERIFY(writeFile(path, bytes));
     m_dialogs->openAnswers = {path};
@@ -512,7 +520,7 @@ void MyFormTest::openShowsWhatTheReaderMakesOfAnyFile()
 
 void MyFormTest::openOfAFileThatCannotBeOpenedTellsAndChangesNothing()
 {
-    fillSample(m_form->document());
+    showSample(m_form->session());
     Document before;
     fillSample(before);
     QSignalSpy changed(model(TableId::Macros), &QAbstractItemModel::dataChanged);

@@ -147,16 +147,16 @@ void SetKeyByPressingTest::aCombinationAlreadyUsedIsNamedBeforeUse()
 {
     QFETCH(bool, numLock);
     QFETCH(QString, note);
-    Document shown;
-    RecordTable &texts = shown.textMessagesDataTable;
+    Document document;
+    RecordTable &texts = document.textMessagesDataTable;
     texts.setFlag(4, Column::Ctrl, true);
     texts.setKey(4, 0x3E);
     texts.setContent(4, u"73");
     // A text message with the same combination that Save As does not write is never named.
     texts.setFlag(6, Column::Ctrl, true);
     texts.setKey(6, 0x3E);
-    shown.macrosDataTable.setFlag(2, Column::NumLock, numLock);
-    m_form->session().start(shown);
+    document.macrosDataTable.setFlag(2, Column::NumLock, numLock);
+    m_form->session().start(document);
     const RecordTable &macros = m_form->document().macrosDataTable;
     RecordGridView *view = grid(TableId::Macros);
     view->setFocus();

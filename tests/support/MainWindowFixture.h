@@ -4,6 +4,7 @@
 // real modal dialog, with its grids and menu commands found by their design names.
 #include "ScriptedDialogs.h"
 
+#include "document/DocumentSession.h"
 #include "document/RecordTableModel.h"
 #include "model/Record.h"
 #include "ui/MyForm.h"
