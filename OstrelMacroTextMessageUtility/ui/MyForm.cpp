@@ -177,7 +177,6 @@ void MyForm::MyInitializeComponent()
     macrosTableModel = &m_session->tableModel(TableId::Macros);
     textMessagesTableModel = &m_session->tableModel(TableId::TextMessages);
 
-
     InitializeDataGridViewDataSources();
 
     connect(m_session, &DocumentSession::aboutToRevisit, this, &MyForm::commitTyping);
@@ -441,21 +440,19 @@ void MyForm::showProblemCount()
         // Both notes at once, so that they always stand in the same order.
         m_problemNote = new ProblemNote(statusBar());
         statusBar()->addPermanentWidget(m_problemNote);
-        connect(m_problemNote, &QPushButton::clicked, this,
-                [this] {
-                    commitTyping();
-                    goToNextProblem(ProblemKind::ReadBack);
-                });
+        connect(m_problemNote, &QPushButton::clicked, this, [this] {
+            commitTyping();
+            goToNextProblem(ProblemKind::ReadBack);
+        });
         m_combinationNote = new ProblemNote(statusBar());
         m_combinationNote->setObjectName(QStringLiteral("combinationNote"));
         m_combinationNote->setToolTip(
             QStringLiteral("Go to the next entry the device cannot tell apart or send"));
         statusBar()->addPermanentWidget(m_combinationNote);
-        connect(m_combinationNote, &QPushButton::clicked, this,
-                [this] {
-                    commitTyping();
-                    goToNextProblem(ProblemKind::Combination);
-                });
+        connect(m_combinationNote, &QPushButton::clicked, this, [this] {
+            commitTyping();
+            goToNextProblem(ProblemKind::Combination);
+        });
     }
     m_problemNote->setProblemCount(count);
     m_combinationNote->setNote(combinations);

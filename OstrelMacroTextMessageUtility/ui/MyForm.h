@@ -127,7 +127,6 @@ private:
     QLabel *textMessagesLabel = nullptr;
     RecordGridView *macrosDataGridView = nullptr;
     RecordGridView *textMessagesDataGridView = nullptr;
-
 };
 
 } // namespace OstrelMacroTextMessageUtility

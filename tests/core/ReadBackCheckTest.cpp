@@ -399,7 +399,8 @@ std::vector<Column> putFault(RecordTable &table, int position, Fault fault)
         table.setLabel(position, u"\u0141" + record.label->substr(1));
         return {Column::Label};
     case Fault::ContentBeyondEightBits:
-        table.setContent(position, record.content->substr(0, record.content->size() - 1) + u"\u0142");
+        table.setContent(position,
+                         record.content->substr(0, record.content->size() - 1) + u"\u0142");
         return {Column::Content};
     case Fault::NoKey:
         losesAll(false);
@@ -417,20 +418,25 @@ std::vector<Column> putFault(RecordTable &table, int position, Fault fault)
 TEST(ReadBackProperty, AFaultPutAtAnEntryIsReportedThereAndNowhereElse)
 {
     std::mt19937 random(29);
-    const auto pick = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    const auto pick = [&random](int n) {
+        return std::uniform_int_distribution<int>(0, n - 1)(random);
+    };
     for (int round = 0; round < 300; ++round) {
         // Every entry written, in letters and digits: it reads back.
         Document document;
         for (const TableId table : {TableId::Macros, TableId::TextMessages}) {
             RecordTable &t = document.table(table);
             for (int position = 0; position < kRecordCount; ++position) {
-                t.setLabel(position, std::u16string(std::size_t(1 + pick(kLabelLimit)),
-                                                    char16_t(u'a' + pick(26))));
+                t.setLabel(
+                    position,
+                    std::u16string(std::size_t(1 + pick(kLabelLimit)), char16_t(u'a' + pick(26))));
                 for (const Column flag : Testing::kFlagColumns)
                     t.setFlag(position, flag, pick(2) == 0);
                 t.setKey(position, std::uint8_t(1 + pick(255)));
-                t.setContent(position, u"c" + std::u16string(std::size_t(pick(kContentLimit)),
-                                                             char16_t(u'0' + pick(10))));
+                t.setContent(position,
+                             u"c"
+                                 + std::u16string(std::size_t(pick(kContentLimit)),
+                                                  char16_t(u'0' + pick(10))));
             }
         }
         ASSERT_TRUE(checkReadBack(document).empty()) << "round " << round;

@@ -1,5 +1,5 @@
-#include "document/DocumentSession.h"
 #include "document/RecordTableModel.h"
+#include "document/DocumentSession.h"
 
 #include "model/Document.h"
 
@@ -262,13 +262,13 @@ void RecordTableModelTest::marksAnnounceEveryCellWhoseTintChanges_data()
     QTest::newRow("a mark comes") << QList<Edit> {} << QList<Edit> {{16, Column::Label, text}};
     QTest::newRow("the last mark of a row goes")
         << QList<Edit> {{16, Column::Label, text}} << QList<Edit> {{16, Column::Label, none}};
-    QTest::newRow("a row's marks change") << QList<Edit> {{16, Column::Label, text}}
-                                          << QList<Edit> {{16, Column::Key, f1}};
+    QTest::newRow("a row's marks change")
+        << QList<Edit> {{16, Column::Label, text}} << QList<Edit> {{16, Column::Key, f1}};
     QTest::newRow("one row's mark goes, another's comes")
         << QList<Edit> {{3, Column::Label, text}}
         << QList<Edit> {{3, Column::Label, none}, {40, Column::Key, f1}};
-    QTest::newRow("a second row marked") << QList<Edit> {{7, Column::Label, text}}
-                                         << QList<Edit> {{8, Column::Label, text}};
+    QTest::newRow("a second row marked")
+        << QList<Edit> {{7, Column::Label, text}} << QList<Edit> {{8, Column::Label, text}};
 }
 
 void RecordTableModelTest::marksAnnounceEveryCellWhoseTintChanges()

@@ -105,8 +105,9 @@ void ChangedFileSaveTest::saveOntoTheOwnFileAsksWhenItChanged()
     QVERIFY(writeFile(path, kFile));
     QVERIFY(writeFile(other, "other"));
     if (savedFirst) {
-        QVERIFY(model(TableId::Macros)->setData(model(TableId::Macros)->index(1, int(Column::Label)),
-                                                QStringLiteral("mine")));
+        QVERIFY(model(TableId::Macros)
+                    ->setData(model(TableId::Macros)->index(1, int(Column::Label)),
+                              QStringLiteral("mine")));
         saveAs(*m_form, *m_dialogs, path);
     } else {
         m_dialogs->openAnswers = {path};

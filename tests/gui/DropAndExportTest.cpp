@@ -231,8 +231,7 @@ void DropAndExportTest::exportedCardCarriesEveryReadBackWarning()
     openSample();
     // A key whose content is taken away: the next line becomes its content.
     const Document &document = m_form->document();
-    auto *macros = qobject_cast<RecordTableModel *>(
-        grid(TableId::Macros)->model());
+    auto *macros = qobject_cast<RecordTableModel *>(grid(TableId::Macros)->model());
     int row = 0;
     while (row < kRecordCount
            && !(document.macrosDataTable.record(row).key

@@ -3,9 +3,6 @@
 #include "ReadBackShown.h"
 #include "ScriptedDialogs.h"
 
-#include "clipboard/CellCopy.h"
-#include "clipboard/CellCopyHtml.h"
-#include "clipboard/CellPaste.h"
 #include "document/RecordTableModel.h"
 #include "ui/MyForm.h"
 #include "ui/grid/RecordGridView.h"
@@ -235,15 +232,13 @@ void EditMenuTest::refusedPiecesAreToldInTheStatusBar()
 
     action("pasteToolStripMenuItem")->trigger();
 
+    // The label of 10 characters and "maybe" as a flag are refused; "ok" is the one cell changed.
     Document expected;
-    const std::vector<Cell> anchor {{0, 1}};
-    const PasteResult result
-        = pasteCells(expected.macrosDataTable, anchor, std::u16string_view(text.toStdU16String()));
-    QCOMPARE(result.refusals.size(), std::size_t(2));
+    expected.macrosDataTable.setLabel(1, u"ok");
     QVERIFY(m_form->document() == expected);
-    QCOMPARE(m_form->document().macrosDataTable.record(1).label, u"ok");
     QCOMPARE(m_form->statusBar()->currentMessage(),
-             QString::fromStdU16String(pasteOutcomeMessage(result, 1)));
+             QStringLiteral("Paste changed 1 cell. 2 pasted values were refused; the first: Macros "
+                            "row 1, \"Label\" is longer than 9 characters."));
 }
 
 void EditMenuTest::copyThenPasteIntoTheOtherGridGivesTheSameCells()
@@ -384,16 +379,15 @@ void EditMenuTest::everyRefusedPieceIsListedOnRequest()
     QVERIFY(m_dialogs->lists.isEmpty());
     QTest::mouseClick(details(), Qt::LeftButton);
 
-    Document expected;
-    const std::vector<Cell> anchor {{0, 1}};
-    const PasteResult result
-        = pasteCells(expected.macrosDataTable, anchor, std::u16string_view(text.toStdU16String()));
-    QStringList described;
-    for (const PasteRefusal &refusal : result.refusals)
-        described << QString::fromStdU16String(describeRefusal(refusal));
-    QCOMPARE(described.size(), 4);
     QCOMPARE(m_dialogs->lists.size(), 1);
-    QCOMPARE(m_dialogs->lists[0].items, described);
+    QCOMPARE(
+        m_dialogs->lists[0].items,
+        QStringList({QStringLiteral("Macros row 1, \"Label\" is longer than 9 characters"),
+                     QStringLiteral("Macros row 1, \"Ctrl\" takes true, false, 1 or 0, not "
+                                    "\"maybe\""),
+                     QStringLiteral("Macros row 2, \"Ctrl\" takes true, false, 1 or 0, not "
+                                    "\"yes\""),
+                     QStringLiteral("Macros row 3, \"Key\" has no key named \"No Such Key\"")}));
 }
 
 void EditMenuTest::aLaterCommandReplacesTheRefusalMessage_data()
@@ -429,8 +423,8 @@ void EditMenuTest::aLaterCommandReplacesTheRefusalMessage()
         QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(m_form->document().macrosDataTable.record(3).label, u"fine");
     } else {
-        QVERIFY(model(TableId::Macros)->setData(view->model()->index(3, int(Column::Label)),
-                                                QStringLiteral("gone")));
+        QVERIFY(model(TableId::Macros)
+                    ->setData(view->model()->index(3, int(Column::Label)), QStringLiteral("gone")));
         QTest::keyClick(view, Qt::Key_Delete);
         QCOMPARE(m_form->document().macrosDataTable.record(3).label, u"");
     }

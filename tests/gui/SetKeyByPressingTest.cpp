@@ -243,8 +243,7 @@ void SetKeyByPressingTest::withoutAFocusedGridItSaysWhatToDo()
 void SetKeyByPressingTest::keyCellContextMenuOffersIt()
 {
     RecordGridView *view = grid(TableId::TextMessages);
-    QAction *setKey
-        = action("setKeyByPressingToolStripMenuItem");
+    QAction *setKey = action("setKeyByPressingToolStripMenuItem");
     const auto menuAt = [view](Column column) {
         const QModelIndex cell = view->model()->index(7, int(column));
         const QPoint inside = view->visualRect(cell).center();

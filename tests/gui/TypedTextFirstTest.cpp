@@ -110,8 +110,9 @@ void TypedTextFirstTest::typedTextIsInTheDocumentBeforeTheCommand_data()
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("typed");
     const QString typed = QStringLiteral("typed");
-    for (const char *command : {"Alt+F4", "close box", "Ctrl+S", "Ctrl+P", "Export as PDF",
-                                "Ctrl+N", "Ctrl+O", "Copy", "Paste", "Ctrl+K", "F8", "Undo", "Redo"})
+    for (const char *command :
+         {"Alt+F4", "close box", "Ctrl+S", "Ctrl+P", "Export as PDF", "Ctrl+N", "Ctrl+O", "Copy",
+          "Paste", "Ctrl+K", "F8", "Undo", "Redo"})
         QTest::newRow(command) << QString::fromLatin1(command) << typed;
     QTest::newRow("Ctrl+S, accented") << QStringLiteral("Ctrl+S") << QStringLiteral("caf\u00e9");
 }

@@ -29,8 +29,8 @@ inline std::array<std::u16string, 8> shownCells(const Record &record)
             box(record.shift),
             box(record.gui),
             box(record.numLock),
-            std::u16string(1, char16_t(u'0' + code / 100))
-                + char16_t(u'0' + code / 10 % 10) + char16_t(u'0' + code % 10),
+            std::u16string(1, char16_t(u'0' + code / 100)) + char16_t(u'0' + code / 10 % 10)
+                + char16_t(u'0' + code % 10),
             record.content ? *record.content : std::u16string()};
 }
 
