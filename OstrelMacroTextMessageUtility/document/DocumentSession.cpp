@@ -39,11 +39,33 @@ DocumentSession::DocumentSession(QObject *parent)
     connect(m_history, &DocumentHistory::stepRevisited, this,
             [this](const DocumentStep &step) { emit stepRevisited(step.changedAreas()); });
     checkReadBack();
-    // Made once the checks have run: the models listen for what changes from here on.
-    m_macrosModel = new RecordTableModel(*this, TableId::Macros, this);
+    // The models show the tables, send typed values here as steps and hear from here alone what
+    // changed: the fields, the whole document, the checks' marks.
+    for (const TableId table : {TableId::Macros, TableId::TextMessages}) {
+        auto *model = new RecordTableModel(
+            document().table(table),
+            [this, table](Cell cell, FieldValue value) {
+                return setField(table, cell, std::move(value));
+            },
+            this);
+        connect(this, &DocumentSession::fieldsChanged, model,
+                [model, table](TableId changed, CellRect cells) {
+                    if (changed == table)
+                        model->fieldsChanged(cells);
+                });
+        connect(this, &DocumentSession::documentReplaced, model,
+                &RecordTableModel::allFieldsChanged);
+        connect(this, &DocumentSession::readBackChanged, model,
+                [this, model] { model->showMarks(m_readBack); });
+        (table == TableId::Macros ? m_macrosModel : m_textMessagesModel) = model;
+    }
     m_macrosModel->setObjectName(QStringLiteral("macrosDataTable"));
-    m_textMessagesModel = new RecordTableModel(*this, TableId::TextMessages, this);
     m_textMessagesModel->setObjectName(QStringLiteral("textMessagesDataTable"));
+    // Made after the checks' first run: the marks they found, if any, are shown at once.
+    if (!m_readBack.problems().empty() || !m_readBack.combinationProblems().empty()) {
+        m_macrosModel->showMarks(m_readBack);
+        m_textMessagesModel->showMarks(m_readBack);
+    }
 }
 
 DocumentSession::~DocumentSession() = default;

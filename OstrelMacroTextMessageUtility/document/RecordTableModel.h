@@ -9,6 +9,8 @@
 #include <QColor>
 #include <QIcon>
 
+#include <functional>
+
 namespace OstrelMacroTextMessageUtility {
 
 class DocumentSession;
@@ -53,8 +55,10 @@ signals:
 
 private:
     friend class DocumentSession;
-    // One table of the session's document.
-    RecordTableModel(DocumentSession &session, TableId table, QObject *parent = nullptr);
+    // Stores a typed value as the session's step; the table's refusal comes back.
+    using Edit = std::function<SetStatus(Cell cell, FieldValue value)>;
+    // One table of the session's document, whose edits go to `edit`.
+    RecordTableModel(const RecordTable &table, Edit edit, QObject *parent = nullptr);
 
     // The table changed: one update for the rectangle of cells that may show other values.
     void fieldsChanged(CellRect cells);
@@ -74,7 +78,7 @@ private:
     void showMarks(const ReadBackMarks &marks);
 
     const RecordTable &m_table;
-    DocumentSession &m_session;
+    Edit m_edit;
     CellMarks m_marks;
     CellMarks m_combinationMarks;
     // The sign, drawn once for the palette of its base colour.
