@@ -2,7 +2,7 @@
 
 // What every fuzz target checks of a document, whatever the input was.
 #include "CombinationOracle.h"
-#include "ReadBackOracle.h"
+#include "ShownEntries.h"
 #include "TestDocuments.h"
 
 #include "macrofile/CombinationCheck.h"
@@ -37,12 +37,16 @@ inline void checkLimits(const Document &document)
     }
 }
 
-// A document either reads back from the file Save As writes, or the check names exactly the
-// entries and fields that do not, each with a sentence.
+// No problem is reported exactly when the document Open reads from the file Save As writes shows
+// the same; each problem names its entry and the fields that show otherwise there, with a
+// sentence.
 inline void checkReadBackIsReported(const Document &document)
 {
-    const std::vector<Testing::EntryNotReadBack> expected = Testing::entriesNotReadBack(document);
+    const std::vector<Testing::ShownDifference> expected
+        = Testing::shownDifferences(document, Testing::reread(document));
     const std::vector<ReadBackProblem> problems = checkReadBack(document);
+    check(problems.empty() == expected.empty(),
+          "no problem is reported exactly when the reread document shows the same");
     check(problems.size() == expected.size(),
           "exactly the entries that do not read back are reported");
     for (std::size_t i = 0; i < problems.size(); ++i) {
@@ -50,7 +54,7 @@ inline void checkReadBackIsReported(const Document &document)
                   && problems[i].position == expected[i].position,
               "problems come in document order");
         check(problems[i].fields == expected[i].fields,
-              "a problem names exactly the differing fields");
+              "a problem names exactly the fields that show otherwise");
         check(!problems[i].sentence.empty(), "a problem has a sentence");
     }
 }

@@ -47,6 +47,18 @@ if(WIN32)
     list(JOIN OMTMU_FILE_VERSION "," OMTMU_RC_FILE_VERSION)
     list(JOIN OMTMU_FILE_VERSION "." OMTMU_FILE_VERSION)
     configure_file(${OMTMU_WINDOWS_DIR}/version.rc.h.in ${CMAKE_BINARY_DIR}/packaging/version.rc.h)
+    # Each program's resource file, from the one template: what differs is its name, its
+    # description and whether it carries the program icon.
+    set(OMTMU_RC_NAME OstrelMacroTextMessageUtility)
+    set(OMTMU_RC_WHAT "icon, version and application manifest")
+    set(OMTMU_RC_DESCRIPTION OMTMU_PRODUCT)
+    set(OMTMU_RC_ICON "\n// Qt takes IDI_ICON1 as the default icon of the program's windows.\nIDI_ICON1 ICON \"program-icon.ico\"\n")
+    configure_file(${OMTMU_WINDOWS_DIR}/program.rc.in ${CMAKE_BINARY_DIR}/packaging/${OMTMU_RC_NAME}.rc @ONLY)
+    set(OMTMU_RC_NAME macrofile-tool)
+    set(OMTMU_RC_WHAT "version and application manifest (a console program: no icon)")
+    set(OMTMU_RC_DESCRIPTION "\"Ostrel Macro and Text Message Utility command-line tool\"")
+    set(OMTMU_RC_ICON "")
+    configure_file(${OMTMU_WINDOWS_DIR}/program.rc.in ${CMAKE_BINARY_DIR}/packaging/${OMTMU_RC_NAME}.rc @ONLY)
 
     # windows_resource_tests carries the program's resources and checks them.
     set(resources
@@ -58,7 +70,7 @@ if(WIN32)
         if(NOT TARGET ${target})
             continue()
         endif()
-        set(rc ${OMTMU_WINDOWS_DIR}/${name}.rc)
+        set(rc ${CMAKE_BINARY_DIR}/packaging/${name}.rc)
         target_sources(${target} PRIVATE ${rc})
         target_include_directories(${target} PRIVATE
             $<$<COMPILE_LANGUAGE:RC>:${OMTMU_ICON_DIR}>

@@ -25,6 +25,8 @@
 #
 #   windows-walk.sh WINE_PREFIX INSTALLER ZIP LINUX_TOOL WORK SHOTS
 #   OMTMU_WINE_DISPLAY  the X display to use (default: the first free one from :90)
+#   OMTMU_WALK_PATIENCE how many times each step's time limit to wait (default 3): the limits are
+#                       what an idle machine needs, and a machine busy with builds takes longer
 set -euo pipefail
 cd "$(dirname "$0")/.."
 prefix=$1
@@ -52,10 +54,11 @@ fail() {
 
 # (Pipes end in "grep >/dev/null", not "grep -q": with pipefail, a grep that stops reading early
 # can fail the pipe.)
-# Polls a command every fifth of a second until it succeeds, for up to $1 seconds; $2 says what
-# is awaited, for the failure message.
+# Polls a command every fifth of a second until it succeeds, for up to $1 seconds times the
+# patience; $2 says what is awaited, for the failure message.
+patience=${OMTMU_WALK_PATIENCE:-3}
 wait_for() {
-    local seconds=$1 what=$2 deadline
+    local seconds=$(($1 * patience)) what=$2 deadline
     shift 2
     deadline=$((SECONDS + seconds))
     until "$@"; do
@@ -116,7 +119,7 @@ enter_name() {
         set_clipboard "(reading the name field)"
         wait_for 5 "the clipboard to be cleared" clipboard_is "(reading the name field)"
         press End shift+Home ctrl+c
-        local deadline=$((SECONDS + 5))
+        local deadline=$((SECONDS + 5 * patience))
         while ((SECONDS < deadline)); do
             if clipboard_is "$1"; then
                 press End
@@ -156,9 +159,15 @@ wait_for 20 "Xvfb on $display" xvfb_ready
 # Wine's programs show on the display their Wine server started with: a server still running
 # from programs started without one (the silent install) is ended first.
 wine_stop
-openbox >/dev/null 2>&1 &
-pids+=($!)
-wait_for 20 "the window manager" eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep "window id" >/dev/null'
+# The window manager is there once it has claimed the screen; one that ended says why.
+openbox >"$work/openbox.log" 2>&1 &
+openbox_pid=$!
+pids+=("$openbox_pid")
+window_manager_ready() {
+    kill -0 "$openbox_pid" 2>/dev/null || fail "the window manager ended: $(tail -n 3 "$work/openbox.log")"
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep "window id" >/dev/null
+}
+wait_for 20 "the window manager" window_manager_ready
 
 local_appdata=$("$wine" cmd /c echo %LOCALAPPDATA% 2>/dev/null | tr -d '\r')
 install_dir_win="$local_appdata\\Programs\\Ostrel Macro and Text Message Utility"

@@ -52,6 +52,11 @@ int DocumentHistory::index() const
     return m_stack->index();
 }
 
+void DocumentHistory::clear()
+{
+    m_stack->clear();
+}
+
 bool DocumentHistory::isSaved() const
 {
     return m_stack->isClean();

@@ -34,6 +34,8 @@ public:
     // The document is as it was last started, opened or saved.
     bool isSaved() const;
     void markSaved();
+    // Forgets every step: the document shown now is the one started, with nothing to undo.
+    void clear();
 
     QAction *undoAction() const { return m_undo; }
     QAction *redoAction() const { return m_redo; }

@@ -5,6 +5,7 @@
 #include "DocumentStep.h"
 #include "FieldBlockCommand.h"
 #include "KeyCard.h"
+#include "RecordTableModel.h"
 #include "ReplaceDocumentCommand.h"
 #include "ShownDocument.h"
 
@@ -38,13 +39,40 @@ DocumentSession::DocumentSession(QObject *parent)
     connect(m_history, &DocumentHistory::stepRevisited, this,
             [this](const DocumentStep &step) { emit stepRevisited(step.changedAreas()); });
     checkReadBack();
+    // The models show the tables, send typed values here as steps and hear from here alone what
+    // changed: the fields, the whole document, the checks' marks.
+    for (const TableId table : {TableId::Macros, TableId::TextMessages}) {
+        auto *model = new RecordTableModel(
+            document().table(table),
+            [this, table](Cell cell, FieldValue value) {
+                return setField(table, cell, std::move(value));
+            },
+            this);
+        connect(this, &DocumentSession::fieldsChanged, model,
+                [model, table](TableId changed, CellRect cells) {
+                    if (changed == table)
+                        model->fieldsChanged(cells);
+                });
+        connect(this, &DocumentSession::documentReplaced, model,
+                &RecordTableModel::allFieldsChanged);
+        connect(this, &DocumentSession::readBackChanged, model,
+                [this, model] { model->showMarks(m_readBack); });
+        (table == TableId::Macros ? m_macrosModel : m_textMessagesModel) = model;
+    }
+    m_macrosModel->setObjectName(QStringLiteral("macrosDataTable"));
+    m_textMessagesModel->setObjectName(QStringLiteral("textMessagesDataTable"));
+    // Made after the checks' first run: the marks they found, if any, are shown at once.
+    if (!m_readBack.problems().empty() || !m_readBack.combinationProblems().empty()) {
+        m_macrosModel->showMarks(m_readBack);
+        m_textMessagesModel->showMarks(m_readBack);
+    }
 }
 
 DocumentSession::~DocumentSession() = default;
 
-Document &DocumentSession::document()
+RecordTableModel &DocumentSession::tableModel(TableId table) const
 {
-    return m_shown->document();
+    return table == TableId::Macros ? *m_macrosModel : *m_textMessagesModel;
 }
 
 const Document &DocumentSession::document() const
@@ -122,6 +150,15 @@ SetStatus DocumentSession::setField(TableId table, Cell cell, FieldValue value)
     if (status == SetStatus::Stored)
         m_history->push(FieldBlockCommand::fieldEdit(*m_shown, table, cell, std::move(value)));
     return status;
+}
+
+void DocumentSession::start(Document document)
+{
+    QString file = filePath();
+    m_shown->swap(document, file);
+    m_history->clear();
+    m_saved = this->document();
+    checkReadBack();
 }
 
 void DocumentSession::newDocument()

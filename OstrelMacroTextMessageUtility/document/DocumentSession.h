@@ -28,6 +28,7 @@ namespace OstrelMacroTextMessageUtility {
 
 class DocumentHistory;
 class KeyCard;
+class RecordTableModel;
 class ShownDocument;
 struct KeyCombination;
 
@@ -35,7 +36,9 @@ struct KeyCombination;
 // combination checks say about it, and its file. Every command that changes the document is an
 // operation here and one undo step, so that "changed", the marks and the file always agree with
 // what the grids show; the signals say what changed, and the table models and the window listen.
-// No widgets: tests and benchmarks drive it without a window.
+// The document is read-only outside the session and its undo steps: whoever wants another one
+// hands it over whole (start, or a file to open). No widgets: tests and benchmarks drive it
+// without a window.
 class DocumentSession : public QObject
 {
     Q_OBJECT
@@ -60,8 +63,9 @@ public:
     explicit DocumentSession(QObject *parent = nullptr);
     ~DocumentSession() override;
 
-    Document &document();
     const Document &document() const;
+    // The models the grids show of the two tables; the session tells them what changed.
+    RecordTableModel &tableModel(TableId table) const;
     const DocumentHistory &history() const { return *m_history; }
     const ReadBackMarks &readBack() const { return m_readBack; }
     // How often the checks have run (both in one pass): once at start and once per change of the
@@ -96,6 +100,9 @@ public:
     // A value typed into one cell: Stored and one step when the table takes it, else the table's
     // refusal and no step.
     SetStatus setField(TableId table, Cell cell, FieldValue value);
+    // Starts over with this document, as the program starts with an empty one: shown and checked,
+    // with nothing to undo and nothing changed since the start. The file stays the document's.
+    void start(Document document);
     void newDocument();
     // Reads the file beside the document, so that Undo can bring back the one it replaces; the
     // document and file change only when the file could be opened. A non-empty file of which
@@ -141,6 +148,8 @@ private:
 
     ShownDocument *m_shown;
     DocumentHistory *m_history;
+    RecordTableModel *m_macrosModel;
+    RecordTableModel *m_textMessagesModel;
     ReadBackMarks m_readBack;
     int m_checkCount = 0;
     // Each file as this window last opened or saved it, and whether it saved it: Undo may bring

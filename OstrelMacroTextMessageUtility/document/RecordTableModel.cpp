@@ -1,7 +1,6 @@
 #include "RecordTableModel.h"
 
 #include "CellSpeech.h"
-#include "DocumentSession.h"
 #include "MarkTints.h"
 
 #include "model/KeyTable.h"
@@ -37,25 +36,8 @@ Column columnOf(const QModelIndex &index)
 
 } // namespace
 
-RecordTableModel::RecordTableModel(DocumentSession &session, TableId table, QObject *parent)
-    : QAbstractTableModel(parent), m_table(session.document().table(table)), m_session(&session)
-{
-    connect(&session, &DocumentSession::fieldsChanged, this,
-            [this](TableId changed, CellRect cells) {
-                if (changed == m_table.id())
-                    fieldsChanged(cells);
-            });
-    connect(&session, &DocumentSession::documentReplaced, this,
-            &RecordTableModel::allFieldsChanged);
-    connect(&session, &DocumentSession::readBackChanged, this,
-            [this] { showMarks(m_session->readBack()); });
-    // A model made after the checks found problems shows them at once; most start with none.
-    if (!session.readBack().problems().empty() || !session.readBack().combinationProblems().empty())
-        showMarks(session.readBack());
-}
-
-RecordTableModel::RecordTableModel(RecordTable &table, QObject *parent)
-    : QAbstractTableModel(parent), m_table(table)
+RecordTableModel::RecordTableModel(const RecordTable &table, Edit edit, QObject *parent)
+    : QAbstractTableModel(parent), m_table(table), m_edit(std::move(edit))
 { }
 
 int RecordTableModel::rowCount(const QModelIndex &parent) const
@@ -221,13 +203,8 @@ bool RecordTableModel::setData(const QModelIndex &index, const QVariant &value, 
 
     const Cell cell {position, index.column()};
     SetStatus status = SetStatus::WrongKind;
-    if (field && m_session) {
-        status = m_session->setField(m_table.id(), cell, std::move(*field));
-    } else if (field) {
-        status = m_table.setField(cell.row, cell.column, *field);
-        if (status == SetStatus::Stored)
-            fieldsChanged({cell, cell});
-    }
+    if (field)
+        status = m_edit(cell, std::move(*field));
     if (status != SetStatus::Stored) {
         emit valueRefused(QString::fromStdU16String(
             describeEditRefusal(FieldRef {m_table.id(), position, column}, status)));

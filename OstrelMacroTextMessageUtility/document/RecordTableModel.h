@@ -9,14 +9,17 @@
 #include <QColor>
 #include <QIcon>
 
+#include <functional>
+
 namespace OstrelMacroTextMessageUtility {
 
 class DocumentSession;
 
-// The grids' live view of one record table: nine columns in field order, fifty rows. The table
-// itself decides what may be stored; this adapter only translates between it and the views. Over a
-// document session, an edit is the session's to make (one undo step) and the model shows what the
-// session says changed: the fields, the whole document, the checks' marks.
+// The grids' live view of one record table of the session's document: nine columns in field order,
+// fifty rows. The table itself decides what may be stored; this adapter only translates between it
+// and the views. An edit is the session's to make (one undo step), and the model shows what the
+// session says changed: the fields, the whole document, the checks' marks. The session makes the
+// two models (DocumentSession::tableModel) and alone tells them what changed.
 //
 // Roles: DisplayRole shows texts, the number and the key's display text; EditRole gives texts
 // (an unset one as the empty text), the number and the key code (unset: invalid); a "Key" cell
@@ -38,11 +41,6 @@ class RecordTableModel : public QAbstractTableModel
 public:
     enum Role { MaxLengthRole = Qt::UserRole + 1, ReadBackRole, CellNameRole, CombinationRole };
 
-    // One table of the session's document.
-    RecordTableModel(DocumentSession &session, TableId table, QObject *parent = nullptr);
-    // A table of its own, without a session or Undo: edits are stored at once.
-    explicit RecordTableModel(RecordTable &table, QObject *parent = nullptr);
-
     const RecordTable &table() const { return m_table; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -52,6 +50,17 @@ public:
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+
+signals:
+    // An edit the table refused; the text says which cell and why.
+    void valueRefused(const QString &message);
+
+private:
+    friend class DocumentSession;
+    // Stores a typed value as the session's step; the table's refusal comes back.
+    using Edit = std::function<SetStatus(Cell cell, FieldValue value)>;
+    // One table of the session's document, whose edits go to `edit`.
+    RecordTableModel(const RecordTable &table, Edit edit, QObject *parent = nullptr);
 
     // The table changed: one update for the rectangle of cells that may show other values.
     void fieldsChanged(CellRect cells);
@@ -63,11 +72,6 @@ public:
     // Marks the cells of the entries the device cannot tell apart or send, likewise.
     void setCombinationMarks(CellMarks marks);
 
-signals:
-    // An edit the table refused; the text says which cell and why.
-    void valueRefused(const QString &message);
-
-private:
     QString markOf(const QModelIndex &index) const;
     bool isMarkedRow(int row) const;
     QString combinationMarkOf(const QModelIndex &index) const;
@@ -75,8 +79,8 @@ private:
 
     void showMarks(const ReadBackMarks &marks);
 
-    RecordTable &m_table;
-    DocumentSession *m_session = nullptr;
+    const RecordTable &m_table;
+    Edit m_edit;
     CellMarks m_marks;
     CellMarks m_combinationMarks;
     // The sign, drawn once for the palette of its base colour.

@@ -20,7 +20,6 @@ class ShownDocument : public QObject
 public:
     explicit ShownDocument(QObject *parent = nullptr);
 
-    Document &document() { return m_document; }
     const Document &document() const { return m_document; }
     // The file last opened or saved, or none (empty).
     QString filePath() const { return m_filePath; }

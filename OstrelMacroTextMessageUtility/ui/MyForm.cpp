@@ -94,7 +94,7 @@ MyForm::~MyForm()
     delete m_inSight;
 }
 
-Document &MyForm::document()
+const Document &MyForm::document() const
 {
     return m_session->document();
 }
@@ -107,70 +107,7 @@ void MyForm::InitializeComponent()
     // Every design number grows with a font larger than the design's.
     const FontScale scale = FontScale::ofApplication();
 
-    // Each caption's "&" marks the letter that picks it from the keyboard (underlined with Alt).
-    QMenu *fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
-    newToolStripMenuItem = fileMenu->addAction(QStringLiteral("&New"));
-    openToolStripMenuItem = fileMenu->addAction(QStringLiteral("&Open"));
-    fileMenu->addSeparator();
-    saveToolStripMenuItem = fileMenu->addAction(QStringLiteral("Save &As..."));
-    fileMenu->addSeparator();
-    printToolStripMenuItem = fileMenu->addAction(QStringLiteral("&Print..."));
-    exportPdfToolStripMenuItem = fileMenu->addAction(QStringLiteral("&Export as PDF..."));
-    fileMenu->addSeparator();
-    exitToolStripMenuItem = fileMenu->addAction(QStringLiteral("E&xit"));
-
-    QMenu *editMenu = menuBar()->addMenu(QStringLiteral("&Edit"));
-    editMenu->addAction(m_session->undoAction());
-    editMenu->addAction(m_session->redoAction());
-    editMenu->addSeparator();
-    copyToolStripMenuItem = editMenu->addAction(QStringLiteral("&Copy"));
-    pasteToolStripMenuItem = editMenu->addAction(QStringLiteral("&Paste"));
-    editMenu->addSeparator();
-    setKeyByPressingToolStripMenuItem
-        = editMenu->addAction(QStringLiteral("Set &Key by Pressing..."));
-    editMenu->addSeparator();
-    nextProblemToolStripMenuItem = editMenu->addAction(QStringLiteral("&Next Problem"));
-
-    QMenu *helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
-    helpToolStripMenuItem
-        = helpMenu->addAction(QStringLiteral("Ostrel Macro and Text Message Utility &Help"));
-    releaseNotesToolStripMenuItem = helpMenu->addAction(
-        QStringLiteral("Ostrel Macro and Text Message Utility &Release Notes"));
-    helpMenu->addSeparator();
-    aboutToolStripMenuItem
-        = helpMenu->addAction(QStringLiteral("&About Ostrel Macro and Text Message Utility"));
-
-    const std::pair<QAction *, QKeySequence> shortcuts[] = {
-        {newToolStripMenuItem, QKeySequence(Qt::CTRL | Qt::Key_N)},
-        {openToolStripMenuItem, QKeySequence(Qt::CTRL | Qt::Key_O)},
-        {saveToolStripMenuItem, QKeySequence(Qt::CTRL | Qt::Key_S)},
-        {printToolStripMenuItem, QKeySequence(Qt::CTRL | Qt::Key_P)},
-        {exitToolStripMenuItem, QKeySequence(Qt::ALT | Qt::Key_F4)},
-        {copyToolStripMenuItem, QKeySequence(Qt::CTRL | Qt::Key_C)},
-        {pasteToolStripMenuItem, QKeySequence(Qt::CTRL | Qt::Key_V)},
-        {setKeyByPressingToolStripMenuItem, QKeySequence(Qt::CTRL | Qt::Key_K)},
-        {nextProblemToolStripMenuItem, QKeySequence(Qt::Key_F8)},
-        {helpToolStripMenuItem, QKeySequence(Qt::Key_F1)},
-    };
-    for (const auto &[action, keys] : shortcuts)
-        action->setShortcut(keys);
-    fileMenu->setObjectName(QStringLiteral("fileToolStripMenuItem"));
-    editMenu->setObjectName(QStringLiteral("editToolStripMenuItem"));
-    helpMenu->setObjectName(QStringLiteral("helpMenuToolStripMenuItem"));
-    newToolStripMenuItem->setObjectName(QStringLiteral("newToolStripMenuItem"));
-    openToolStripMenuItem->setObjectName(QStringLiteral("openToolStripMenuItem"));
-    saveToolStripMenuItem->setObjectName(QStringLiteral("saveToolStripMenuItem"));
-    printToolStripMenuItem->setObjectName(QStringLiteral("printToolStripMenuItem"));
-    exportPdfToolStripMenuItem->setObjectName(QStringLiteral("exportPdfToolStripMenuItem"));
-    exitToolStripMenuItem->setObjectName(QStringLiteral("exitToolStripMenuItem"));
-    copyToolStripMenuItem->setObjectName(QStringLiteral("copyToolStripMenuItem"));
-    pasteToolStripMenuItem->setObjectName(QStringLiteral("pasteToolStripMenuItem"));
-    setKeyByPressingToolStripMenuItem->setObjectName(
-        QStringLiteral("setKeyByPressingToolStripMenuItem"));
-    nextProblemToolStripMenuItem->setObjectName(QStringLiteral("nextProblemToolStripMenuItem"));
-    helpToolStripMenuItem->setObjectName(QStringLiteral("helpToolStripMenuItem"));
-    releaseNotesToolStripMenuItem->setObjectName(QStringLiteral("releaseNotesToolStripMenuItem"));
-    aboutToolStripMenuItem->setObjectName(QStringLiteral("aboutToolStripMenuItem"));
+    InitializeMenus();
 
     scrollArea = new QScrollArea(this);
     scrollArea->setObjectName(QStringLiteral("scrollArea"));
@@ -217,38 +154,8 @@ void MyForm::InitializeComponent()
     // One grid holds the selection, the one the user is in.
     m_selection = std::make_unique<TwoGridSelection>(macrosDataGridView, textMessagesDataGridView,
                                                      m_inSight);
-    // Find: the find bar below the grids and its commands in the Edit menu, before Set Key by
-    // Pressing; F3 and Shift+F3 go through the matches from anywhere in the window.
+    // Find: the find bar below the grids; its commands are in the table of commands.
     m_finder = new EntryFinder(*this, *m_session, *m_selection, *m_inSight);
-    findToolStripMenuItem = new QAction(QStringLiteral("&Find"), this);
-    findToolStripMenuItem->setObjectName(QStringLiteral("findToolStripMenuItem"));
-    findToolStripMenuItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-    findByPressingToolStripMenuItem = new QAction(QStringLiteral("Find &by Pressing..."), this);
-    findByPressingToolStripMenuItem->setObjectName(
-        QStringLiteral("findByPressingToolStripMenuItem"));
-    findByPressingToolStripMenuItem->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
-    editMenu->insertActions(setKeyByPressingToolStripMenuItem,
-                            {findToolStripMenuItem, findByPressingToolStripMenuItem});
-    editMenu->insertSeparator(setKeyByPressingToolStripMenuItem);
-    connect(findToolStripMenuItem, &QAction::triggered, this, [this] {
-        commitTyping();
-        m_finder->open();
-    });
-    connect(findByPressingToolStripMenuItem, &QAction::triggered, this, [this] {
-        commitTyping();
-        m_finder->findByPressing();
-    });
-    for (const auto &[keys, step] :
-         {std::pair {QKeySequence(Qt::Key_F3), &EntryFinder::next},
-          std::pair {QKeySequence(Qt::SHIFT | Qt::Key_F3), &EntryFinder::previous}}) {
-        auto *stepAction = new QAction(this);
-        stepAction->setShortcut(keys);
-        addAction(stepAction);
-        connect(stepAction, &QAction::triggered, this, [this, step = step] {
-            commitTyping();
-            (m_finder->*step)();
-        });
-    }
     setCentralWidget(scrollArea);
     statusBar()->setObjectName(QStringLiteral("statusBar"));
     setWindowTitle(QStringLiteral("Ostrel Macro and Text Message Utility Revision 0.1"));
@@ -275,28 +182,8 @@ void MyForm::MyInitializeComponent()
             &MyForm::textMessagesDataGridView_Click);
 
     InitializeKeysDataTable();
-    macrosTableModel = new RecordTableModel(*m_session, TableId::Macros, this);
-    macrosTableModel->setObjectName(QStringLiteral("macrosDataTable"));
-    textMessagesTableModel = new RecordTableModel(*m_session, TableId::TextMessages, this);
-    textMessagesTableModel->setObjectName(QStringLiteral("textMessagesDataTable"));
-
-    const std::pair<QAction *, void (MyForm::*)()> commands[] = {
-        {newToolStripMenuItem, &MyForm::menuFileNew_Click},
-        {openToolStripMenuItem, &MyForm::menuFileOpen_Click},
-        {saveToolStripMenuItem, &MyForm::menuFileSave_Click},
-        {printToolStripMenuItem, &MyForm::menuFilePrint_Click},
-        {exportPdfToolStripMenuItem, &MyForm::menuFileExportPdf_Click},
-        {exitToolStripMenuItem, &MyForm::menuFileExit_Click},
-        {copyToolStripMenuItem, &MyForm::menuEditCopy_Click},
-        {pasteToolStripMenuItem, &MyForm::menuEditPaste_Click},
-        {setKeyByPressingToolStripMenuItem, &MyForm::menuEditSetKeyByPressing_Click},
-        {nextProblemToolStripMenuItem, &MyForm::menuEditNextProblem_Click},
-        {helpToolStripMenuItem, &MyForm::menuHelp_Click},
-        {releaseNotesToolStripMenuItem, &MyForm::menuReleaseNotes_Click},
-        {aboutToolStripMenuItem, &MyForm::menuAbout_Click},
-    };
-    for (const auto &[action, command] : commands)
-        connect(action, &QAction::triggered, this, command);
+    macrosTableModel = &m_session->tableModel(TableId::Macros);
+    textMessagesTableModel = &m_session->tableModel(TableId::TextMessages);
 
     InitializeDataGridViewDataSources();
 
@@ -350,7 +237,6 @@ void MyForm::commitTyping()
 
 void MyForm::menuFileNew_Click()
 {
-    commitTyping();
     m_session->newDocument();
     m_selection->selectFirstCell();
     statusBar()->clearMessage();
@@ -358,7 +244,6 @@ void MyForm::menuFileNew_Click()
 
 void MyForm::menuFileOpen_Click()
 {
-    commitTyping();
     const QString path
         = m_dialogs->getOpenFileName(this, QStringLiteral("Open"), QDir::rootPath(), kFileFilter);
     if (path.isEmpty())
@@ -368,7 +253,6 @@ void MyForm::menuFileOpen_Click()
 
 void MyForm::openFile(const QString &path)
 {
-    commitTyping();
     // A file of which nothing could be read replaces the grids only when the user says so.
     bool declined = false;
     const OpenOutcome outcome
@@ -393,7 +277,6 @@ void MyForm::openFile(const QString &path)
 
 void MyForm::menuFileSave_Click()
 {
-    commitTyping();
     // Asked before the file is chosen: nothing is written, and no name is asked for in vain. The
     // marks already hold the check of the document as shown.
     const ReadBackMarks &readBack = m_session->readBack();
@@ -424,7 +307,6 @@ void MyForm::menuFileSave_Click()
 
 void MyForm::menuFilePrint_Click()
 {
-    commitTyping();
     if (const QString error = previewKeyCard(m_session->keyCard(QDate::currentDate()), this);
         !error.isEmpty())
         m_dialogs->showError(this, QStringLiteral("Print"), error);
@@ -432,7 +314,6 @@ void MyForm::menuFilePrint_Click()
 
 void MyForm::menuFileExportPdf_Click()
 {
-    commitTyping();
     const QString path = m_dialogs->getSaveFileName(this, QStringLiteral("Export as PDF"),
                                                     m_session->exportStart(), kPdfFilter);
     if (path.isEmpty())
@@ -479,7 +360,6 @@ void MyForm::closeEvent(QCloseEvent *event)
 
 void MyForm::menuEditCopy_Click()
 {
-    commitTyping();
     RecordGridView *grid = m_selection->targetGrid();
     if (!grid) {
         statusBar()->showMessage(QStringLiteral("Select the cells to copy first"));
@@ -500,9 +380,28 @@ void MyForm::menuEditCopy_Click()
     statusBar()->clearMessage();
 }
 
+void MyForm::menuEditFind_Click()
+{
+    m_finder->open();
+}
+
+void MyForm::menuEditFindByPressing_Click()
+{
+    m_finder->findByPressing();
+}
+
+void MyForm::findNext_Click()
+{
+    m_finder->next();
+}
+
+void MyForm::findPrevious_Click()
+{
+    m_finder->previous();
+}
+
 void MyForm::menuEditPaste_Click()
 {
-    commitTyping();
     RecordGridView *grid = m_selection->targetGrid();
     if (!grid) {
         statusBar()->showMessage(QStringLiteral("Select the cells to paste into first"));
@@ -539,7 +438,6 @@ void MyForm::clearSelectedCells(RecordGridView *grid)
 
 void MyForm::menuEditSetKeyByPressing_Click()
 {
-    commitTyping();
     RecordGridView *grid = m_selection->focusedGrid();
     const QModelIndex current = grid ? grid->currentIndex() : QModelIndex();
     if (!current.isValid()) {
@@ -572,15 +470,19 @@ void MyForm::showProblemCount()
         // Both notes at once, so that they always stand in the same order.
         m_problemNote = new ProblemNote(statusBar());
         statusBar()->addPermanentWidget(m_problemNote);
-        connect(m_problemNote, &QPushButton::clicked, this,
-                [this] { goToNextProblem(ProblemKind::ReadBack); });
+        connect(m_problemNote, &QPushButton::clicked, this, [this] {
+            commitTyping();
+            goToNextProblem(ProblemKind::ReadBack);
+        });
         m_combinationNote = new ProblemNote(statusBar());
         m_combinationNote->setObjectName(QStringLiteral("combinationNote"));
         m_combinationNote->setToolTip(
             QStringLiteral("Go to the next entry the device cannot tell apart or send"));
         statusBar()->addPermanentWidget(m_combinationNote);
-        connect(m_combinationNote, &QPushButton::clicked, this,
-                [this] { goToNextProblem(ProblemKind::Combination); });
+        connect(m_combinationNote, &QPushButton::clicked, this, [this] {
+            commitTyping();
+            goToNextProblem(ProblemKind::Combination);
+        });
     }
     m_problemNote->setProblemCount(count);
     m_combinationNote->setNote(combinations);
@@ -593,7 +495,6 @@ void MyForm::menuEditNextProblem_Click()
 
 void MyForm::goToNextProblem(std::optional<ProblemKind> only)
 {
-    commitTyping();
     // From the entry holding the current cell: the focused grid's, else the selected grid's.
     RecordGridView *grid = m_selection->focusedGrid();
     if (!grid)
@@ -623,7 +524,7 @@ void MyForm::showKeyCellMenu(RecordGridView *grid, const QPoint &position)
     grid->setCurrentIndex(index);
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("keyCellMenu"));
-    menu.addAction(setKeyByPressingToolStripMenuItem);
+    menu.addAction(commandAction(&MyForm::menuEditSetKeyByPressing_Click));
     menu.exec(grid->viewport()->mapToGlobal(position));
 }
 
@@ -646,7 +547,12 @@ void MyForm::dropEvent(QDropEvent *event)
     // Opened once the drop has ended: Open may ask a question, and the program the file came
     // from waits until the drop is over.
     QMetaObject::invokeMethod(
-        this, [this, path = dropped.path] { openFile(path); }, Qt::QueuedConnection);
+        this,
+        [this, path = dropped.path] {
+            commitTyping();
+            openFile(path);
+        },
+        Qt::QueuedConnection);
 }
 
 void MyForm::menuHelp_Click()

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <span>
 #include <vector>
 
 class QAction;
@@ -45,11 +46,12 @@ public:
     explicit MyForm(DialogService *dialogs = nullptr, QWidget *parent = nullptr);
     ~MyForm() override;
 
-    Document &document();
+    const Document &document() const;
     DocumentSession &session() { return *m_session; }
 
 private slots:
-    // The menu commands, each run by its menu item.
+    // The menu commands, each run by its menu item (the table in MyFormCommands.cpp), which stores
+    // what an open cell editor holds first where the table says so.
     void menuFileNew_Click();
     void menuFileOpen_Click();
     void menuFileSave_Click();
@@ -58,6 +60,10 @@ private slots:
     void menuFileExit_Click();
     void menuEditCopy_Click();
     void menuEditPaste_Click();
+    void menuEditFind_Click();
+    void menuEditFindByPressing_Click();
+    void findNext_Click();
+    void findPrevious_Click();
     void menuEditSetKeyByPressing_Click();
     void menuEditNextProblem_Click();
     void menuHelp_Click();
@@ -78,6 +84,15 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    struct Command;
+    // The menu commands, in the order the menus show them.
+    static std::span<const Command> commands();
+    // The File, Edit and Help menus with every command's item, keys and wiring.
+    void InitializeMenus();
+    void runCommand(const Command &command);
+    // The menu item of the command with that handler.
+    QAction *commandAction(void (MyForm::*run)()) const;
+
     void InitializeComponent();
     void MyInitializeComponent();
     void InitializeKeysDataTable();
@@ -118,24 +133,8 @@ private:
     RecordGridView *macrosDataGridView = nullptr;
     RecordGridView *textMessagesDataGridView = nullptr;
 
-    QAction *newToolStripMenuItem = nullptr;
-    QAction *openToolStripMenuItem = nullptr;
-    QAction *saveToolStripMenuItem = nullptr;
-    QAction *printToolStripMenuItem = nullptr;
-    QAction *exportPdfToolStripMenuItem = nullptr;
-    QAction *exitToolStripMenuItem = nullptr;
-    QAction *copyToolStripMenuItem = nullptr;
-    QAction *pasteToolStripMenuItem = nullptr;
-    QAction *setKeyByPressingToolStripMenuItem = nullptr;
-    QAction *nextProblemToolStripMenuItem = nullptr;
-    QAction *helpToolStripMenuItem = nullptr;
-    QAction *releaseNotesToolStripMenuItem = nullptr;
-    QAction *aboutToolStripMenuItem = nullptr;
-
-    // Find: the find bar and its two menu commands.
+    // Find: the find bar below the grids.
     EntryFinder *m_finder = nullptr;
-    QAction *findToolStripMenuItem = nullptr;
-    QAction *findByPressingToolStripMenuItem = nullptr;
 };
 
 } // namespace OstrelMacroTextMessageUtility

@@ -1,7 +1,9 @@
 # The include-boundaries test: every include in the program's folders and in tools/ against the
-# table in cmake/HeaderBoundaries.cmake. A quoted include is looked up beside its file first, then
-# from the program's folder (the one include root); an included Qt header counts for the Qt module
-# that holds it. Prints each include that reaches above its folder and fails if there is one.
+# table in cmake/HeaderBoundaries.cmake. A file belongs to the longest row its path starts with
+# (ui/grid/RecordGridView.h to "ui/grid", ui/MyForm.h to "ui"), and so does the file an include
+# reaches. A quoted include is looked up beside its file first, then from the program's folder (the
+# one include root); an included Qt header counts for the Qt module that holds it. Prints each
+# include that reaches beyond its folder's row and fails if there is one.
 #
 #   cmake -DSOURCE_DIR=<project> -DQT_INCLUDE_ROOT=<folder holding QtCore/, QtGui/ ...> -P CheckIncludes.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -37,14 +39,35 @@ if(QT_INCLUDE_ROOT)
     file(GLOB qt_modules RELATIVE ${QT_INCLUDE_ROOT} ${QT_INCLUDE_ROOT}/Qt*)
 endif()
 
+# The row a path inside the program's folder belongs to: the longest row name it starts with, or
+# its first folder when no row names it.
+function(owner_of inside out)
+    string(REGEX REPLACE "/.*" "" owner "${inside}")
+    foreach(name ${layer_names})
+        string(LENGTH "${name}" length)
+        string(LENGTH "${owner}" known)
+        if(length GREATER known AND inside MATCHES "^${name}/")
+            set(owner ${name})
+        endif()
+    endforeach()
+    set(${out} ${owner} PARENT_SCOPE)
+endfunction()
+
 set(failures 0)
 foreach(folder ${layer_names} tools)
     if(folder STREQUAL "tools")
-        set(base ${SOURCE_DIR}/tools)
+        file(GLOB_RECURSE files ${SOURCE_DIR}/tools/*.h ${SOURCE_DIR}/tools/*.cpp)
     else()
-        set(base ${program}/${folder})
+        file(GLOB_RECURSE all ${program}/${folder}/*.h ${program}/${folder}/*.cpp)
+        set(files)
+        foreach(file ${all})
+            file(RELATIVE_PATH inside ${program} ${file})
+            owner_of(${inside} owner)
+            if(owner STREQUAL folder)
+                list(APPEND files ${file})
+            endif()
+        endforeach()
     endif()
-    file(GLOB_RECURSE files ${base}/*.h ${base}/*.cpp)
     foreach(file ${files})
         get_filename_component(dir ${file} DIRECTORY)
         file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
@@ -61,9 +84,9 @@ foreach(folder ${layer_names} tools)
                     get_filename_component(target ${program}/${name} ABSOLUTE)
                 endif()
                 file(RELATIVE_PATH inside ${program} ${target})
-                string(REGEX REPLACE "/.*" "" reached "${inside}")
+                owner_of(${inside} reached)
                 if(NOT inside MATCHES "^\\.\\./" AND NOT reached STREQUAL folder
-                   AND NOT "*" IN_LIST layer_${folder} AND NOT reached IN_LIST layer_${folder})
+                   AND NOT reached IN_LIST layer_${folder})
                     set(wrong "${folder}/ may not reach ${reached}/")
                 elseif(name MATCHES "^\\.\\./")
                     set(wrong "a relative include leaves its folder: name the folder from the program's root")
@@ -80,7 +103,7 @@ foreach(folder ${layer_names} tools)
                         endif()
                     endforeach()
                 endif()
-                if(module AND NOT "*" IN_LIST qt_${folder} AND NOT module IN_LIST qt_${folder})
+                if(module AND NOT module IN_LIST qt_${folder})
                     set(wrong "${folder}/ may not use ${module}")
                 endif()
             endif()
@@ -93,6 +116,6 @@ foreach(folder ${layer_names} tools)
     endforeach()
 endforeach()
 if(failures GREATER 0)
-    message(FATAL_ERROR "${failures} includes reach above their folder")
+    message(FATAL_ERROR "${failures} includes reach beyond their folder's row")
 endif()
 message("Every include stays within its folder's reach")

@@ -1,4 +1,4 @@
-#include "ReadBackOracle.h"
+#include "ShownEntries.h"
 #include "TestDocuments.h"
 
 #include "macrofile/DocumentCheck.h"
@@ -345,16 +345,19 @@ private:
     bool m_tidy = false;
 };
 
+// No problem is reported exactly when the document Open reads from the written file shows the
+// same, and each reported entry names the fields that show otherwise.
 TEST(ReadBackProperty, ReportsExactlyTheFieldsThatDoNotComeBack)
 {
     DocumentMaker maker(13);
     int withProblems = 0;
     for (int round = 0; round < 1500; ++round) {
         const Document document = maker.make();
-        const std::vector<Testing::EntryNotReadBack> expected
-            = Testing::entriesNotReadBack(document);
+        const std::vector<Testing::ShownDifference> expected
+            = Testing::shownDifferences(document, Testing::reread(document));
         const std::vector<ReadBackProblem> problems = checkReadBack(document);
         withProblems += problems.empty() ? 0 : 1;
+        ASSERT_EQ(problems.empty(), expected.empty()) << "round " << round;
         ASSERT_EQ(problems.size(), expected.size()) << "round " << round;
         for (std::size_t i = 0; i < problems.size(); ++i) {
             ASSERT_EQ(problems[i].table, expected[i].table) << "round " << round;
@@ -366,6 +369,105 @@ TEST(ReadBackProperty, ReportsExactlyTheFieldsThatDoNotComeBack)
     // The generator must reach both outcomes for the property to mean anything.
     EXPECT_GT(withProblems, 100);
     EXPECT_LT(withProblems, 1500);
+}
+
+// A fault put into a document that reads back, at a known entry, with the fields it costs by the
+// file's rules: an entry is written only with a key and a content, and the file keeps the low 8
+// bits of each character.
+enum class Fault {
+    LabelBeyondEightBits, // 'Ł' (U+0141) is written as 'A': the label alone changes
+    ContentBeyondEightBits, // a last 'ł' (U+0142) is written as 'B': the content alone changes
+    NoKey, // not written: every field that shows something is lost, the key shows 0 either way
+    NoContent, // not written: every field that shows something is lost, the content was empty
+};
+
+std::vector<Column> putFault(RecordTable &table, int position, Fault fault)
+{
+    const Record &record = table.record(position);
+    std::vector<Column> lost;
+    const auto losesAll = [&](bool keyCounts) {
+        lost.push_back(Column::Label);
+        for (const Column flag : Testing::kFlagColumns) {
+            if (record.flag(flag)->value_or(false))
+                lost.push_back(flag);
+        }
+        if (keyCounts)
+            lost.push_back(Column::Key);
+    };
+    switch (fault) {
+    case Fault::LabelBeyondEightBits:
+        table.setLabel(position, u"\u0141" + record.label->substr(1));
+        return {Column::Label};
+    case Fault::ContentBeyondEightBits:
+        table.setContent(position,
+                         record.content->substr(0, record.content->size() - 1) + u"\u0142");
+        return {Column::Content};
+    case Fault::NoKey:
+        losesAll(false);
+        lost.push_back(Column::Content);
+        table.setKey(position, std::nullopt);
+        return lost;
+    case Fault::NoContent:
+        losesAll(true);
+        table.setContent(position, std::nullopt);
+        return lost;
+    }
+    return lost;
+}
+
+TEST(ReadBackProperty, AFaultPutAtAnEntryIsReportedThereAndNowhereElse)
+{
+    std::mt19937 random(29);
+    const auto pick = [&random](int n) {
+        return std::uniform_int_distribution<int>(0, n - 1)(random);
+    };
+    for (int round = 0; round < 300; ++round) {
+        // Every entry written, in letters and digits: it reads back.
+        Document document;
+        for (const TableId table : {TableId::Macros, TableId::TextMessages}) {
+            RecordTable &t = document.table(table);
+            for (int position = 0; position < kRecordCount; ++position) {
+                t.setLabel(
+                    position,
+                    std::u16string(std::size_t(1 + pick(kLabelLimit)), char16_t(u'a' + pick(26))));
+                for (const Column flag : Testing::kFlagColumns)
+                    t.setFlag(position, flag, pick(2) == 0);
+                t.setKey(position, std::uint8_t(1 + pick(255)));
+                t.setContent(position,
+                             u"c"
+                                 + std::u16string(std::size_t(pick(kContentLimit)),
+                                                  char16_t(u'0' + pick(10))));
+            }
+        }
+        ASSERT_TRUE(checkReadBack(document).empty()) << "round " << round;
+
+        // One to three faults at distinct entries, each of a kind picked at random.
+        std::vector<Testing::ShownDifference> expected;
+        const int faults = 1 + pick(3);
+        while (int(expected.size()) < faults) {
+            const TableId table = pick(2) == 0 ? TableId::Macros : TableId::TextMessages;
+            const int position = pick(kRecordCount);
+            if (std::any_of(expected.begin(), expected.end(), [&](const auto &e) {
+                    return e.table == table && e.position == position;
+                }))
+                continue;
+            const std::vector<Column> fields
+                = putFault(document.table(table), position, Fault(pick(4)));
+            expected.push_back({table, position, fields});
+        }
+        std::sort(expected.begin(), expected.end(), [](const auto &a, const auto &b) {
+            return std::pair(int(a.table), a.position) < std::pair(int(b.table), b.position);
+        });
+
+        const std::vector<ReadBackProblem> problems = checkReadBack(document);
+        ASSERT_EQ(problems.size(), expected.size()) << "round " << round;
+        for (std::size_t i = 0; i < problems.size(); ++i) {
+            EXPECT_EQ(problems[i].table, expected[i].table) << "round " << round;
+            EXPECT_EQ(problems[i].position, expected[i].position) << "round " << round;
+            EXPECT_EQ(problems[i].fields, expected[i].fields) << "round " << round;
+            EXPECT_FALSE(problems[i].sentence.empty()) << "round " << round;
+        }
+    }
 }
 
 } // namespace

@@ -37,8 +37,7 @@ private:
 void AccessibilityTest::init()
 {
     openWindow();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(showWindow());
 }
 
 void AccessibilityTest::cleanup()
@@ -96,11 +95,11 @@ void AccessibilityTest::cellsSayTheirEntryColumnAndValue()
     QFETCH(int, column);
     QFETCH(QString, name);
     QFETCH(bool, checked);
-    RecordTable &macros = m_form->document().macrosDataTable;
-    macros.setLabel(2, u"Email");
-    macros.setFlag(2, Column::Ctrl, true);
-    macros.setKey(2, 0x3A);
-    model(TableId::Macros)->allFieldsChanged();
+    Document document;
+    document.macrosDataTable.setLabel(2, u"Email");
+    document.macrosDataTable.setFlag(2, Column::Ctrl, true);
+    document.macrosDataTable.setKey(2, 0x3A);
+    m_form->session().start(document);
 
     QAccessibleInterface *shown = cell(TableId(table), 2, Column(column));
     QVERIFY(shown);
@@ -150,7 +149,9 @@ void AccessibilityTest::aKeyTheDeviceCannotTellApartSaysWhy()
 
 void AccessibilityTest::editorsAreNamedByTheirCell()
 {
-    m_form->document().macrosDataTable.setKey(2, 0x3A);
+    Document shown;
+    shown.macrosDataTable.setKey(2, 0x3A);
+    m_form->session().start(shown);
     RecordGridView *view = grid(TableId::Macros);
     view->setFocus();
     const QModelIndex key = view->model()->index(2, int(Column::Key));

@@ -44,8 +44,7 @@ private:
 void CellEditorPasteTest::init()
 {
     openWindow();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(showWindow());
 }
 
 void CellEditorPasteTest::cleanup()

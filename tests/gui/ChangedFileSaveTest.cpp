@@ -105,11 +105,13 @@ void ChangedFileSaveTest::saveOntoTheOwnFileAsksWhenItChanged()
     QVERIFY(writeFile(path, kFile));
     QVERIFY(writeFile(other, "other"));
     if (savedFirst) {
-        m_form->document().macrosDataTable.setLabel(1, u"mine");
+        QVERIFY(model(TableId::Macros)
+                    ->setData(model(TableId::Macros)->index(1, int(Column::Label)),
+                              QStringLiteral("mine")));
         saveAs(*m_form, *m_dialogs, path);
     } else {
         m_dialogs->openAnswers = {path};
-        m_form->findChild<QAction *>(QStringLiteral("openToolStripMenuItem"))->trigger();
+        action("openToolStripMenuItem")->trigger();
     }
     QVERIFY(m_dialogs->errors.isEmpty());
     if (!change.isEmpty())
@@ -140,7 +142,7 @@ void ChangedFileSaveTest::yesReplacesIt()
     const QString path = m_dir.filePath(QStringLiteral("macros.txt"));
     QVERIFY(writeFile(path, kFile));
     m_dialogs->openAnswers = {path};
-    m_form->findChild<QAction *>(QStringLiteral("openToolStripMenuItem"))->trigger();
+    action("openToolStripMenuItem")->trigger();
     QVERIFY(changeAsAnotherProgram(path, QStringLiteral("size")));
     m_dialogs->yesNoAnswers = {true};
 
@@ -164,8 +166,11 @@ void ChangedFileSaveTest::twoWindowsOnOneFileDoNotOverwriteEachOtherSilently()
         dialogs->openAnswers = {path};
         form->findChild<QAction *>(QStringLiteral("openToolStripMenuItem"))->trigger();
     }
-    m_form->document().macrosDataTable.setContent(0, u"first window");
-    other.document().macrosDataTable.setContent(0, u"second window");
+    for (const auto &[form, content] : {std::pair(m_form.get(), QStringLiteral("first window")),
+                                        std::pair(&other, QStringLiteral("second window"))}) {
+        RecordTableModel &macros = form->session().tableModel(TableId::Macros);
+        QVERIFY(macros.setData(macros.index(0, int(Column::Content)), content));
+    }
 
     saveAs(*m_form, *m_dialogs, path);
     saveAs(other, otherDialogs, path);

@@ -115,8 +115,7 @@ void CombinationMarksTest::sampleCopiedIntoTheTextMessagesMarksEveryPair()
     // A new user's way to start a second set: the sample's eight macros copied into the text
     // messages.
     QVERIFY(QFile::exists(kSample));
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(showWindow());
     m_dialogs->openAnswers = {kSample};
     action("openToolStripMenuItem")->trigger();
     QCOMPARE(combinationMarks(), QStringList());
@@ -312,8 +311,7 @@ void CombinationMarksTest::nextProblemVisitsThemAfterTheReadBackProblems_data()
 void CombinationMarksTest::nextProblemVisitsThemAfterTheReadBackProblems()
 {
     QFETCH(QString, how);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(showWindow());
     // Read-back problems: macro 30 and text message 3. Combination problems: macros 2 and 40 with
     // text message 20, macro 45 without a key, and text message 3, visited once as a read-back
     // problem.
@@ -358,8 +356,7 @@ void CombinationMarksTest::nextProblemVisitsThemAfterTheReadBackProblems()
 
 void CombinationMarksTest::theirNoteGoesToTheNextOfThem()
 {
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(showWindow());
     set(TableId::Macros, 30, Column::Content, QStringLiteral("no key"));
     for (const int number : {4, 12}) {
         set(TableId::TextMessages, number, Column::Key, 0x3A);

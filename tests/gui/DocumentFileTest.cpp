@@ -137,8 +137,7 @@ void DocumentFileTest::init()
                       writeMacroFile(Testing::documentWith(
                           {{TableId::Macros, 0, u"CQ", {}, 0x04, u"CQ CQ"}}, true))));
     openWindow();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(showWindow());
     grid(TableId::Macros)->setFocus();
 }
 

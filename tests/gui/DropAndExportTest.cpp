@@ -84,14 +84,14 @@ void DropAndExportTest::openSample()
     const QString opened = m_dir.filePath(QStringLiteral("contest.txt"));
     QVERIFY(writeFile(opened, writeMacroFile(sampleDocument())));
     m_dialogs->openAnswers = QStringList {opened};
-    m_form->findChild<QAction *>(QStringLiteral("openToolStripMenuItem"))->trigger();
+    action("openToolStripMenuItem")->trigger();
 }
 
 QString DropAndExportTest::exportCard(const QString &name, bool layout)
 {
     const QString pdf = m_dir.filePath(name);
     m_dialogs->saveAnswers = QStringList {pdf};
-    m_form->findChild<QAction *>(QStringLiteral("exportPdfToolStripMenuItem"))->trigger();
+    action("exportPdfToolStripMenuItem")->trigger();
     if (!QFile::exists(pdf))
         return {};
     return popplerOutput(QStringLiteral("pdftotext"),
@@ -121,7 +121,9 @@ void DropAndExportTest::dropOfOneFileOpensItAsOpenDoes()
 {
     const QString path = m_dir.filePath(QStringLiteral("dropped.txt"));
     QVERIFY(writeFile(path, writeMacroFile(sampleDocument())));
-    m_form->document().macrosDataTable.setContent(40, u"replaced by the file");
+    Document shown;
+    shown.macrosDataTable.setContent(40, u"replaced by the file");
+    m_form->session().start(shown);
 
     QVERIFY(drop({QUrl::fromLocalFile(path)}));
 
@@ -138,8 +140,9 @@ void DropAndExportTest::dropOfOneFileOpensItAsOpenDoes()
 void DropAndExportTest::dropOfAFileOpenCannotReadTellsAsOpenDoes()
 {
     const QString missing = m_dir.filePath(QStringLiteral("gone.txt"));
-    m_form->document().macrosDataTable.setContent(0, u"kept");
-    const Document before = m_form->document();
+    Document before;
+    before.macrosDataTable.setContent(0, u"kept");
+    m_form->session().start(before);
     drop({QUrl::fromLocalFile(missing)});
     QVERIFY(m_form->document() == before);
     QCOMPARE(m_dialogs->errors.size(), 1);
@@ -173,8 +176,9 @@ void DropAndExportTest::refusedDropsSayWhyAndChangeNothing()
 {
     QFETCH(QList<QUrl>, urls);
     QFETCH(QString, says);
-    m_form->document().macrosDataTable.setContent(0, u"kept");
-    const Document before = m_form->document();
+    Document before;
+    before.macrosDataTable.setContent(0, u"kept");
+    m_form->session().start(before);
     QVERIFY(!drop(urls));
     QVERIFY(m_form->document() == before);
     QVERIFY2(m_form->statusBar()->currentMessage().contains(says),
@@ -227,8 +231,7 @@ void DropAndExportTest::exportedCardCarriesEveryReadBackWarning()
     openSample();
     // A key whose content is taken away: the next line becomes its content.
     const Document &document = m_form->document();
-    auto *macros = qobject_cast<RecordTableModel *>(
-        m_form->findChild<RecordGridView *>(QStringLiteral("macrosDataGridView"))->model());
+    auto *macros = qobject_cast<RecordTableModel *>(grid(TableId::Macros)->model());
     int row = 0;
     while (row < kRecordCount
            && !(document.macrosDataTable.record(row).key
@@ -289,7 +292,7 @@ void DropAndExportTest::exportThatFailsTellsAndWritesNothing()
 {
     const QString pdf = m_dir.filePath(QStringLiteral("no such folder/card.pdf"));
     m_dialogs->saveAnswers = QStringList {pdf};
-    m_form->findChild<QAction *>(QStringLiteral("exportPdfToolStripMenuItem"))->trigger();
+    action("exportPdfToolStripMenuItem")->trigger();
     QCOMPARE(m_dialogs->errors.size(), 1);
     QCOMPARE(m_dialogs->errors[0].title, QStringLiteral("Export as PDF"));
     QVERIFY(!QFile::exists(pdf));
@@ -299,20 +302,20 @@ void DropAndExportTest::cancelledExportWritesNothing()
 {
     const QStringList before = QDir(m_dir.path()).entryList();
     m_dialogs->saveAnswers = QStringList {QString()};
-    m_form->findChild<QAction *>(QStringLiteral("exportPdfToolStripMenuItem"))->trigger();
+    action("exportPdfToolStripMenuItem")->trigger();
     QCOMPARE(QDir(m_dir.path()).entryList(), before);
     QVERIFY(m_dialogs->errors.isEmpty());
 }
 
 void DropAndExportTest::printShowsThePreview()
 {
-    *&m_form->document() = sampleDocument();
+    m_form->session().start(sampleDocument());
     bool previewed = false;
     answerNextModal<QPrintPreviewDialog>([&previewed](QPrintPreviewDialog *preview) {
         previewed = preview->windowTitle() == QStringLiteral("Print Key Card");
         preview->reject();
     });
-    m_form->findChild<QAction *>(QStringLiteral("printToolStripMenuItem"))->trigger();
+    action("printToolStripMenuItem")->trigger();
     QVERIFY(previewed);
 }
 

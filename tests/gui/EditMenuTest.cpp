@@ -3,9 +3,6 @@
 #include "ReadBackShown.h"
 #include "ScriptedDialogs.h"
 
-#include "clipboard/CellCopy.h"
-#include "clipboard/CellCopyHtml.h"
-#include "clipboard/CellPaste.h"
 #include "document/RecordTableModel.h"
 #include "ui/MyForm.h"
 #include "ui/grid/RecordGridView.h"
@@ -59,8 +56,7 @@ private:
 void EditMenuTest::init()
 {
     openWindow();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(showWindow());
     QApplication::clipboard()->setText(QStringLiteral("clipboard before"));
 }
 
@@ -87,10 +83,11 @@ std::vector<Cell> EditMenuTest::selection(RecordGridView *view) const
 
 void EditMenuTest::ctrlCInAGridCopiesTheSelectedBlock()
 {
-    RecordTable &macros = m_form->document().macrosDataTable;
-    macros.setLabel(2, u"CQ");
-    macros.setFlag(2, Column::Ctrl, true);
-    macros.setKey(3, 0x3A);
+    Document shown;
+    shown.macrosDataTable.setLabel(2, u"CQ");
+    shown.macrosDataTable.setFlag(2, Column::Ctrl, true);
+    shown.macrosDataTable.setKey(3, 0x3A);
+    m_form->session().start(shown);
     RecordGridView *view = grid(TableId::Macros);
     view->selectionModel()->select(
         QItemSelection(view->model()->index(2, 1), view->model()->index(3, 7)),
@@ -106,12 +103,13 @@ void EditMenuTest::ctrlCInAGridCopiesTheSelectedBlock()
 
 void EditMenuTest::copyOfASelectionWithGapsCopiesNothingAndSaysWhy()
 {
-    RecordTable &macros = m_form->document().macrosDataTable;
-    macros.setLabel(0, u"M1");
-    macros.setContent(2, u"three");
-    RecordTable &texts = m_form->document().textMessagesDataTable;
-    texts.setLabel(1, u"T2");
-    texts.setKey(1, 0x05);
+    Document shown;
+    shown.macrosDataTable.setLabel(0, u"M1");
+    shown.macrosDataTable.setContent(2, u"three");
+    shown.textMessagesDataTable.setLabel(1, u"T2");
+    shown.textMessagesDataTable.setKey(1, 0x05);
+    m_form->session().start(shown);
+    const RecordTable &texts = m_form->document().textMessagesDataTable;
     QApplication::clipboard()->setText(QStringLiteral("kept"));
     RecordGridView *view = grid(TableId::Macros);
     // Click macro 1's Label, Ctrl+click macro 3's Content.
@@ -176,16 +174,18 @@ void EditMenuTest::ctrlVInAGridPastesWithOneUpdate()
 
 void EditMenuTest::macrosGridIsTheTargetWhenBothHoldASelection()
 {
-    m_form->document().macrosDataTable.setContent(0, u"from macros");
-    m_form->document().textMessagesDataTable.setContent(0, u"from texts");
+    Document shown;
+    shown.macrosDataTable.setContent(0, u"from macros");
+    shown.textMessagesDataTable.setContent(0, u"from texts");
+    m_form->session().start(shown);
     select(grid(TableId::Macros), {{0, 8}});
     select(grid(TableId::TextMessages), {{0, 8}});
 
-    m_form->findChild<QAction *>(QStringLiteral("copyToolStripMenuItem"))->trigger();
+    action("copyToolStripMenuItem")->trigger();
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("from macros"));
 
     QApplication::clipboard()->setText(QStringLiteral("pasted"));
-    m_form->findChild<QAction *>(QStringLiteral("pasteToolStripMenuItem"))->trigger();
+    action("pasteToolStripMenuItem")->trigger();
     QCOMPARE(m_form->document().macrosDataTable.record(0).content, u"pasted");
     QCOMPARE(m_form->document().textMessagesDataTable.record(0).content, u"from texts");
 }
@@ -195,8 +195,8 @@ void EditMenuTest::withoutSelectionNothingHappens()
     grid(TableId::Macros)->clearSelection();
     grid(TableId::TextMessages)->clearSelection();
     const Document before = m_form->document();
-    m_form->findChild<QAction *>(QStringLiteral("copyToolStripMenuItem"))->trigger();
-    m_form->findChild<QAction *>(QStringLiteral("pasteToolStripMenuItem"))->trigger();
+    action("copyToolStripMenuItem")->trigger();
+    action("pasteToolStripMenuItem")->trigger();
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("clipboard before"));
     QVERIFY(m_form->document() == before);
     QCOMPARE(m_dialogs->beeps, 0);
@@ -205,21 +205,23 @@ void EditMenuTest::withoutSelectionNothingHappens()
 void EditMenuTest::clipboardWithoutTextChangesNothing()
 {
     RecordGridView *view = grid(TableId::Macros);
-    m_form->document().macrosDataTable.setLabel(5, u"keep");
+    Document shown;
+    shown.macrosDataTable.setLabel(5, u"keep");
+    m_form->session().start(shown);
     select(view, {{5, 1}});
     auto *data = new QMimeData;
     data->setData(QStringLiteral("application/octet-stream"), QByteArray("\x01\x02", 2));
     QApplication::clipboard()->setMimeData(data);
     QSignalSpy changed(view->model(), &QAbstractItemModel::dataChanged);
 
-    m_form->findChild<QAction *>(QStringLiteral("pasteToolStripMenuItem"))->trigger();
+    action("pasteToolStripMenuItem")->trigger();
 
     QCOMPARE(m_form->document().macrosDataTable.record(5).label, u"keep");
     QCOMPARE(changed.count(), 0);
 
     // The empty text, though, is one empty piece stored at the anchor.
     QApplication::clipboard()->setText(QString());
-    m_form->findChild<QAction *>(QStringLiteral("pasteToolStripMenuItem"))->trigger();
+    action("pasteToolStripMenuItem")->trigger();
     QCOMPARE(m_form->document().macrosDataTable.record(5).label, u"");
 }
 
@@ -230,28 +232,28 @@ void EditMenuTest::refusedPiecesAreToldInTheStatusBar()
     const QString text = QStringLiteral("0123456789\tmaybe\r\nok");
     QApplication::clipboard()->setText(text);
 
-    m_form->findChild<QAction *>(QStringLiteral("pasteToolStripMenuItem"))->trigger();
+    action("pasteToolStripMenuItem")->trigger();
 
+    // The label of 10 characters and "maybe" as a flag are refused; "ok" is the one cell changed.
     Document expected;
-    const std::vector<Cell> anchor {{0, 1}};
-    const PasteResult result
-        = pasteCells(expected.macrosDataTable, anchor, std::u16string_view(text.toStdU16String()));
-    QCOMPARE(result.refusals.size(), std::size_t(2));
+    expected.macrosDataTable.setLabel(1, u"ok");
     QVERIFY(m_form->document() == expected);
-    QCOMPARE(m_form->document().macrosDataTable.record(1).label, u"ok");
     QCOMPARE(m_form->statusBar()->currentMessage(),
-             QString::fromStdU16String(pasteOutcomeMessage(result, 1)));
+             QStringLiteral("Paste changed 1 cell. 2 pasted values were refused; the first: Macros "
+                            "row 1, \"Label\" is longer than 9 characters."));
 }
 
 void EditMenuTest::copyThenPasteIntoTheOtherGridGivesTheSameCells()
 {
-    RecordTable &macros = m_form->document().macrosDataTable;
+    Document shown;
+    RecordTable &macros = shown.macrosDataTable;
     macros.setLabel(7, u"L7");
     macros.setFlag(7, Column::Gui, true);
     macros.setFlag(8, Column::Shift, false);
     macros.setKey(7, 0xE0); // a code without a key table entry
     macros.setKey(8, 0);
     macros.setContent(8, u"tab-free, comma, # text");
+    m_form->session().start(shown);
     RecordGridView *macrosView = grid(TableId::Macros);
     select(macrosView, {{7, 1}, {8, 8}});
     macrosView->selectionModel()->select(
@@ -297,7 +299,7 @@ void EditMenuTest::firstCellIsCurrentAndSelectedAtStartAndAfterNew()
         select(macros, {{30, 8}});
         macros->setCurrentIndex(macros->model()->index(30, 8));
         select(texts, {{2, 2}});
-        m_form->findChild<QAction *>(QStringLiteral("newToolStripMenuItem"))->trigger();
+        action("newToolStripMenuItem")->trigger();
     }
 }
 
@@ -334,25 +336,30 @@ void EditMenuTest::withoutSelectionTheStatusBarSaysSo()
 
 void EditMenuTest::copyGivesTheTextAndAnHtmlTable()
 {
-    RecordTable &macros = m_form->document().macrosDataTable;
-    macros.setContent(4, u"\"q\"");
-    macros.setContent(5, u"=1+1 & <b>");
-    macros.setLabel(5, u"0012");
+    Document shown;
+    shown.macrosDataTable.setContent(4, u"\"q\"");
+    shown.macrosDataTable.setContent(5, u"=1+1 & <b>");
+    shown.macrosDataTable.setLabel(5, u"0012");
+    m_form->session().start(shown);
     RecordGridView *view = grid(TableId::Macros);
     select(view, {{4, 1}, {5, 8}});
     view->selectionModel()->select(
         QItemSelection(view->model()->index(4, 1), view->model()->index(5, 8)),
         QItemSelectionModel::Select);
 
-    m_form->findChild<QAction *>(QStringLiteral("copyToolStripMenuItem"))->trigger();
+    action("copyToolStripMenuItem")->trigger();
 
     const QMimeData *data = QApplication::clipboard()->mimeData();
     QVERIFY(data->hasText());
     QVERIFY(data->hasHtml());
-    const std::vector<Cell> cells = selection(view);
-    QCOMPARE(data->text(), QString::fromStdU16String(*copyCells(macros, cells)));
     QCOMPARE(data->text(), QStringLiteral("\t\t\t\t\t\t\t\"q\"\r\n0012\t\t\t\t\t\t\t=1+1 & <b>"));
-    QCOMPARE(data->html(), QString::fromStdU16String(*copyCellsAsHtml(macros, cells)));
+    // The same two rows of eight cells as a table, the markup's own characters escaped.
+    const QString html = data->html();
+    QCOMPARE(html.count(QStringLiteral("<tr>")), 2);
+    QCOMPARE(html.count(QStringLiteral("</td>")), 16);
+    for (const QString &cell : {QStringLiteral(">&quot;q&quot;</td>"), QStringLiteral(">0012</td>"),
+                                QStringLiteral(">=1+1 &amp; &lt;b&gt;</td>")})
+        QVERIFY2(html.contains(cell), qPrintable(cell));
 }
 
 void EditMenuTest::everyRefusedPieceIsListedOnRequest()
@@ -368,22 +375,21 @@ void EditMenuTest::everyRefusedPieceIsListedOnRequest()
     // The button is made at the first refusal.
     QVERIFY(!details() || !details()->isVisible());
 
-    m_form->findChild<QAction *>(QStringLiteral("pasteToolStripMenuItem"))->trigger();
+    action("pasteToolStripMenuItem")->trigger();
     QVERIFY(details());
     QVERIFY(details()->isVisible());
     QVERIFY(m_dialogs->lists.isEmpty());
     QTest::mouseClick(details(), Qt::LeftButton);
 
-    Document expected;
-    const std::vector<Cell> anchor {{0, 1}};
-    const PasteResult result
-        = pasteCells(expected.macrosDataTable, anchor, std::u16string_view(text.toStdU16String()));
-    QStringList described;
-    for (const PasteRefusal &refusal : result.refusals)
-        described << QString::fromStdU16String(describeRefusal(refusal));
-    QCOMPARE(described.size(), 4);
     QCOMPARE(m_dialogs->lists.size(), 1);
-    QCOMPARE(m_dialogs->lists[0].items, described);
+    QCOMPARE(
+        m_dialogs->lists[0].items,
+        QStringList({QStringLiteral("Macros row 1, \"Label\" is longer than 9 characters"),
+                     QStringLiteral("Macros row 1, \"Ctrl\" takes true, false, 1 or 0, not "
+                                    "\"maybe\""),
+                     QStringLiteral("Macros row 2, \"Ctrl\" takes true, false, 1 or 0, not "
+                                    "\"yes\""),
+                     QStringLiteral("Macros row 3, \"Key\" has no key named \"No Such Key\"")}));
 }
 
 void EditMenuTest::whatDidNotFitIsCountedAndListed_data()
@@ -460,7 +466,7 @@ void EditMenuTest::aLaterCommandReplacesTheRefusalMessage()
     RecordGridView *view = grid(TableId::Macros);
     select(view, {{0, 2}});
     QApplication::clipboard()->setText(QStringLiteral("maybe"));
-    m_form->findChild<QAction *>(QStringLiteral("pasteToolStripMenuItem"))->trigger();
+    action("pasteToolStripMenuItem")->trigger();
     QVERIFY(!m_form->statusBar()->currentMessage().isEmpty());
     auto *details = m_form->findChild<QToolButton *>(QStringLiteral("refusalDetailsButton"));
     QVERIFY(details->isVisible());
@@ -478,7 +484,8 @@ void EditMenuTest::aLaterCommandReplacesTheRefusalMessage()
         QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(m_form->document().macrosDataTable.record(3).label, u"fine");
     } else {
-        m_form->document().macrosDataTable.setLabel(3, u"gone");
+        QVERIFY(model(TableId::Macros)
+                    ->setData(view->model()->index(3, int(Column::Label)), QStringLiteral("gone")));
         QTest::keyClick(view, Qt::Key_Delete);
         QCOMPARE(m_form->document().macrosDataTable.record(3).label, u"");
     }

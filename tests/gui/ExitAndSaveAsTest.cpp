@@ -82,8 +82,7 @@ void ExitAndSaveAsTest::cleanup()
 
 void ExitAndSaveAsTest::edit()
 {
-    auto *macros = qobject_cast<RecordTableModel *>(
-        m_form->findChild<RecordGridView *>(QStringLiteral("macrosDataGridView"))->model());
+    auto *macros = qobject_cast<RecordTableModel *>(grid(TableId::Macros)->model());
     QVERIFY(macros->setData(macros->index(0, int(Column::Content)), QStringLiteral("work")));
 }
 

@@ -109,7 +109,9 @@ void FileEdgesTest::init()
 {
     openWindow();
     m_dir = std::make_unique<QTemporaryDir>();
-    m_form->document().macrosDataTable.setLabel(0, u"keep");
+    Document shown;
+    shown.macrosDataTable.setLabel(0, u"keep");
+    m_form->session().start(shown);
 }
 
 void FileEdgesTest::cleanup()

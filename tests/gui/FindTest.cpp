@@ -82,8 +82,7 @@ private:
 void FindTest::init()
 {
     openWindow();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(showWindow());
     fillDocument();
 }
 
@@ -94,7 +93,8 @@ void FindTest::cleanup()
 
 void FindTest::fillDocument()
 {
-    RecordTable &macros = m_form->document().macrosDataTable;
+    Document document;
+    RecordTable &macros = document.macrosDataTable;
     macros.setLabel(0, u"CQ");
     macros.setFlag(0, Column::Ctrl, true);
     macros.setKey(0, kF1);
@@ -106,12 +106,13 @@ void FindTest::fillDocument()
     macros.setKey(8, kF9);
     macros.setLabel(8, u"Unsaved");
     macros.setLabel(45, u"cq low");
-    RecordTable &texts = m_form->document().textMessagesDataTable;
+    RecordTable &texts = document.textMessagesDataTable;
     texts.setFlag(6, Column::Ctrl, true);
     texts.setKey(6, kF1);
     texts.setContent(6, u"über cq");
     texts.setLabel(49, u"Last");
     texts.setContent(49, u"Grüße, CQ");
+    m_form->session().start(document);
 }
 
 QStringList FindTest::framedCells() const

@@ -72,8 +72,7 @@ Q_DECLARE_METATYPE(Landing)
 void GridFocusTest::init()
 {
     openWindow();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(showWindow());
 }
 
 void GridFocusTest::pasteLandsInTheGridTheFocusMovedTo_data()
@@ -171,10 +170,10 @@ void GridFocusTest::copyTakesTheGridTheFocusMovedTo()
 {
     RecordGridView *macros = grid(TableId::Macros);
     RecordGridView *texts = grid(TableId::TextMessages);
-    m_form->document().macrosDataTable.setLabel(0, u"macro");
-    m_form->document().textMessagesDataTable.setLabel(2, u"message");
-    model(TableId::Macros)->allFieldsChanged();
-    model(TableId::TextMessages)->allFieldsChanged();
+    Document shown;
+    shown.macrosDataTable.setLabel(0, u"macro");
+    shown.textMessagesDataTable.setLabel(2, u"message");
+    m_form->session().start(shown);
     QTest::keyClick(macros, Qt::Key_Tab, Qt::ControlModifier);
     moveTo(texts, 2, Column::Label);
     QTest::keyClick(texts, Qt::Key_C, Qt::ControlModifier);
@@ -184,8 +183,9 @@ void GridFocusTest::copyTakesTheGridTheFocusMovedTo()
 void GridFocusTest::pasteSelectsTheBlockItWroteAndCountsTheChangedCells()
 {
     RecordGridView *macros = grid(TableId::Macros);
-    m_form->document().macrosDataTable.setLabel(1, u"same");
-    model(TableId::Macros)->allFieldsChanged();
+    Document shown;
+    shown.macrosDataTable.setLabel(1, u"same");
+    m_form->session().start(shown);
     macros->setFocus();
     macros->selectionModel()->setCurrentIndex(macros->model()->index(0, int(Column::Label)),
                                               QItemSelectionModel::ClearAndSelect);

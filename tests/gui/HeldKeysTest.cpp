@@ -123,8 +123,7 @@ QWindow *HeldKeysTest::keyboardWindow() const
 void HeldKeysTest::init()
 {
     openWindow();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(showWindow());
 }
 
 void HeldKeysTest::cleanup()

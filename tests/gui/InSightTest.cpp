@@ -84,8 +84,7 @@ void InSightTest::init()
 {
     openWindow();
     m_form->resize(994, 560);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(showWindow());
 }
 
 QRect InSightTest::seen(RecordGridView *grid, const QModelIndex &index) const

@@ -43,8 +43,7 @@ void MenuKeysTest::initTestCase()
 void MenuKeysTest::init()
 {
     openWindow();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(showWindow());
     grid(TableId::Macros)->setFocus();
 }
 

@@ -56,6 +56,14 @@ void fillSample(Document &document)
         Testing::setFields(document, fields);
 }
 
+// The session starts over with the sample.
+void showSample(DocumentSession &session)
+{
+    Document sample;
+    fillSample(sample);
+    session.start(sample);
+}
+
 } // namespace
 
 class MyFormTest : public QObject, private MainWindowFixture
@@ -296,8 +304,7 @@ void MyFormTest::menuKeysReachTheMenuFromInsideAGrid()
 {
     QFETCH(QString, action);
     QFETCH(QKeySequence, keys);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(showWindow());
     RecordGridView *view = grid(TableId::TextMessages);
     view->setFocus();
     view->setCurrentIndex(view->model()->index(3, int(Column::Content)));
@@ -310,7 +317,9 @@ void MyFormTest::gridsOwnCopyNeverRuns()
 {
     // Even a Ctrl+C that reaches the grid itself does not copy just the current cell.
     RecordGridView *view = grid(TableId::Macros);
-    m_form->document().macrosDataTable.setContent(0, u"current cell");
+    Document shown;
+    shown.macrosDataTable.setContent(0, u"current cell");
+    m_form->session().start(shown);
     view->setCurrentIndex(view->model()->index(0, int(Column::Content)));
     QApplication::clipboard()->setText(QStringLiteral("before"));
     QKeyEvent press(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
@@ -320,7 +329,7 @@ void MyFormTest::gridsOwnCopyNeverRuns()
 
 void MyFormTest::newClearsBothTablesAtOnce()
 {
-    fillSample(m_form->document());
+    showSample(m_form->session());
     QSignalSpy macrosChanged(model(TableId::Macros), &QAbstractItemModel::dataChanged);
     QSignalSpy textsChanged(model(TableId::TextMessages), &QAbstractItemModel::dataChanged);
 
@@ -347,7 +356,7 @@ void MyFormTest::newClearsBothTablesAtOnce()
 
 void MyFormTest::saveAsWritesExactlyTheWritersBytes()
 {
-    fillSample(m_form->document());
+    showSample(m_form->session());
     const QString path = m_dir.filePath(QStringLiteral("macros.txt"));
     QVERIFY(writeFile(path, "an earlier file"));
     m_dialogs->saveAnswers = {path};
@@ -366,7 +375,7 @@ void MyFormTest::saveAsWritesExactlyTheWritersBytes()
 
 void MyFormTest::cancelledDialogsChangeNothing()
 {
-    fillSample(m_form->document());
+    showSample(m_form->session());
     Document before;
     fillSample(before);
     QSignalSpy changed(model(TableId::Macros), &QAbstractItemModel::dataChanged);
@@ -411,7 +420,7 @@ void MyFormTest::failedSaveTellsAndKeepsTheEarlierFile()
     if (lockFolder)
         QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("locked")),
                                       QFile::ReadOwner | QFile::ExeOwner));
-    fillSample(m_form->document());
+    showSample(m_form->session());
     m_dialogs->saveAnswers = {dir.filePath(target)};
 
     action("saveToolStripMenuItem")->trigger();
@@ -434,7 +443,7 @@ void MyFormTest::failedSaveTellsAndKeepsTheEarlierFile()
 
 void MyFormTest::openReadsWhatSaveAsWrote()
 {
-    fillSample(m_form->document());
+    showSample(m_form->session());
     const QString path = m_dir.filePath(QStringLiteral("round.txt"));
     m_dialogs->saveAnswers = {path};
     action("saveToolStripMenuItem")->trigger();
@@ -486,7 +495,7 @@ void MyFormTest::openShowsWhatTheReaderMakesOfAnyFile_data()
 void MyFormTest::openShowsWhatTheReaderMakesOfAnyFile()
 {
     QFETCH(QByteArray, bytes);
-    fillSample(m_form->document());
+    showSample(m_form->session());
     const QString path = m_dir.filePath(QStringLiteral("odd.txt"));
     QVERIFY(writeFile(path, bytes));
     m_dialogs->openAnswers = {path};
@@ -515,7 +524,7 @@ void MyFormTest::openShowsWhatTheReaderMakesOfAnyFile()
 
 void MyFormTest::openOfAFileThatCannotBeOpenedTellsAndChangesNothing()
 {
-    fillSample(m_form->document());
+    showSample(m_form->session());
     Document before;
     fillSample(before);
     QSignalSpy changed(model(TableId::Macros), &QAbstractItemModel::dataChanged);
@@ -551,8 +560,7 @@ void MyFormTest::openTellsHowManyContentsWereCut()
 
 void MyFormTest::focusStartsInMacrosAndTextMessagesFollow()
 {
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(showWindow());
     RecordGridView *macros = grid(TableId::Macros);
     RecordGridView *texts = grid(TableId::TextMessages);
     QCOMPARE(QApplication::focusWidget(), macros);

@@ -55,7 +55,7 @@ private:
 void OpenQuestionTest::init()
 {
     openWindow();
-    m_form->document() = sampleDocument();
+    m_form->session().start(sampleDocument());
 }
 
 void OpenQuestionTest::cleanup()

@@ -370,8 +370,7 @@ void ReadBackMarksTest::nextProblemVisitsEntriesAcrossBothGridsAndWraps_data()
 void ReadBackMarksTest::nextProblemVisitsEntriesAcrossBothGridsAndWraps()
 {
     QFETCH(QString, how);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(showWindow());
     apply({text(40, Column::Alt, int(Qt::Checked)), macro(30, Column::Content, QStringLiteral("x")),
            macro(2, Column::Label, QStringLiteral("CQ")),
            text(3, Column::Label, QStringLiteral("QRZ"))});

@@ -83,8 +83,7 @@ private:
 void RecordGridViewTest::init()
 {
     openWindow();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(showWindow());
 }
 
 void RecordGridViewTest::cleanup()
@@ -95,7 +94,7 @@ void RecordGridViewTest::cleanup()
 
 RecordGridView *RecordGridViewTest::macrosGrid() const
 {
-    return m_form->findChild<RecordGridView *>(QStringLiteral("macrosDataGridView"));
+    return grid(TableId::Macros);
 }
 
 // A grid narrower than its columns, so it has to scroll sideways.
@@ -328,8 +327,11 @@ void RecordGridViewTest::typedKeyTextStoresOnlyAKeyNamedByIt()
     QFETCH(int, before);
     QFETCH(int, stored);
     QFETCH(QString, said);
-    if (before >= 0)
-        m_form->document().macrosDataTable.setKey(2, std::uint8_t(before));
+    if (before >= 0) {
+        Document document;
+        document.macrosDataTable.setKey(2, std::uint8_t(before));
+        m_form->session().start(document);
+    }
     RecordGridView *grid = macrosGrid();
     grid->setFocus();
     const QModelIndex key = grid->model()->index(2, int(Column::Key));
@@ -351,7 +353,9 @@ void RecordGridViewTest::typedKeyTextStoresOnlyAKeyNamedByIt()
 
 void RecordGridViewTest::typingInTheKeyListNarrowsItAndBackspaceWidensIt()
 {
-    m_form->document().macrosDataTable.setKey(4, 0x3A);
+    Document document;
+    document.macrosDataTable.setKey(4, 0x3A);
+    m_form->session().start(document);
     RecordGridView *grid = macrosGrid();
     const QModelIndex key = grid->model()->index(4, int(Column::Key));
     auto *combo = qobject_cast<QComboBox *>(openKeyEditor(grid, key, false));
@@ -378,7 +382,9 @@ void RecordGridViewTest::typingInTheKeyListNarrowsItAndBackspaceWidensIt()
 
 void RecordGridViewTest::keyPickListShowsACodeWithoutEntryAndKeepsIt()
 {
-    m_form->document().macrosDataTable.setKey(20, 0x39);
+    Document shown;
+    shown.macrosDataTable.setKey(20, 0x39);
+    m_form->session().start(shown);
     RecordGridView *grid = macrosGrid();
     const QModelIndex key = grid->model()->index(20, int(Column::Key));
     QCOMPARE(key.data().toString(), QStringLiteral("0x39 (not in key list)"));
@@ -407,7 +413,9 @@ void RecordGridViewTest::deleteInTheKeyPickListUnsetsTheKey()
 {
     QFETCH(bool, openList);
     QFETCH(int, key);
-    m_form->document().macrosDataTable.setKey(14, 0x3A);
+    Document shown;
+    shown.macrosDataTable.setKey(14, 0x3A);
+    m_form->session().start(shown);
     RecordGridView *grid = macrosGrid();
     const QModelIndex cell = grid->model()->index(14, int(Column::Key));
     QWidget *target = openKeyEditor(grid, cell, openList);
@@ -616,7 +624,7 @@ void RecordGridViewTest::modelTesterOverTheBoundModel()
     RecordGridView *grid = macrosGrid();
     QAbstractItemModelTester tester(grid->model(),
                                     QAbstractItemModelTester::FailureReportingMode::QtTest);
-    m_form->findChild<QAction *>(QStringLiteral("newToolStripMenuItem"))->trigger();
+    action("newToolStripMenuItem")->trigger();
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(1, int(Column::Label)));
     typeInto(grid, QStringLiteral("ok"));

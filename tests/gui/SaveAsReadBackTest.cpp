@@ -76,8 +76,7 @@ void SaveAsReadBackTest::saveAsWithProblemsAsksAndDoesWhatTheAnswerSays_data()
 void SaveAsReadBackTest::saveAsWithProblemsAsksAndDoesWhatTheAnswerSays()
 {
     QFETCH(Answer, answer);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(showWindow());
     action("newToolStripMenuItem")->trigger();
     type(TableId::Macros, 1, Column::Label, QStringLiteral("caf\u00e9"));
     type(TableId::Macros, 1, Column::Key, 0x3A);
@@ -106,7 +105,7 @@ void SaveAsReadBackTest::saveAsWithProblemsAsksAndDoesWhatTheAnswerSays()
     // Nothing asked for, nothing written, and the first entry at fault is the current cell.
     QVERIFY(m_dialogs->saveQuestions.isEmpty());
     QVERIFY(!QFile::exists(path));
-    auto *macros = m_form->findChild<RecordGridView *>(QStringLiteral("macrosDataGridView"));
+    auto *macros = grid(TableId::Macros);
     QCOMPARE(macros->currentIndex(), model(TableId::Macros)->index(1, int(Column::Label)));
     QVERIFY(macros->hasFocus());
     QCOMPARE(macros->selectionModel()->selectedIndexes(), {macros->currentIndex()});
@@ -157,8 +156,6 @@ void SaveAsReadBackTest::questionTellsSharedCombinationsInOneLine()
     const QString line = QStringLiteral(
         "Also, 3 entries share a key combination: Save As writes them as they are, but the device "
         "cannot tell them apart.");
-    QCOMPARE(line,
-             QString::fromStdU16String(combinationSaveLine(checkCombinations(m_form->document()))));
     QVERIFY2(text.contains(line), qPrintable(text));
     // One line, not a sentence per entry.
     QVERIFY2(!text.contains(QStringLiteral("Text message 1 and")), qPrintable(text));

@@ -60,8 +60,7 @@ private slots:
 void SetKeyByPressingTest::init()
 {
     openWindow();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(showWindow());
 }
 
 void SetKeyByPressingTest::cleanup()
@@ -83,11 +82,13 @@ void SetKeyByPressingTest::usePressedCombinationSetsItAndKeepsNumLock()
 {
     QFETCH(TableId, table);
     QFETCH(QString, prompt);
-    RecordTable &records = m_form->document().table(table);
-    records.setFlag(2, Column::Alt, true);
-    records.setFlag(2, Column::NumLock, true);
-    records.setKey(2, 0x04);
-    records.setContent(2, u"kept");
+    Document shown;
+    shown.table(table).setFlag(2, Column::Alt, true);
+    shown.table(table).setFlag(2, Column::NumLock, true);
+    shown.table(table).setKey(2, 0x04);
+    shown.table(table).setContent(2, u"kept");
+    m_form->session().start(shown);
+    const RecordTable &records = m_form->document().table(table);
     RecordGridView *view = grid(table);
     view->setFocus();
     view->setCurrentIndex(view->model()->index(2, int(Column::Content)));
@@ -146,15 +147,17 @@ void SetKeyByPressingTest::aCombinationAlreadyUsedIsNamedBeforeUse()
 {
     QFETCH(bool, numLock);
     QFETCH(QString, note);
-    RecordTable &texts = m_form->document().textMessagesDataTable;
+    Document document;
+    RecordTable &texts = document.textMessagesDataTable;
     texts.setFlag(4, Column::Ctrl, true);
     texts.setKey(4, 0x3E);
     texts.setContent(4, u"73");
     // A text message with the same combination that Save As does not write is never named.
     texts.setFlag(6, Column::Ctrl, true);
     texts.setKey(6, 0x3E);
-    RecordTable &macros = m_form->document().macrosDataTable;
-    macros.setFlag(2, Column::NumLock, numLock);
+    document.macrosDataTable.setFlag(2, Column::NumLock, numLock);
+    m_form->session().start(document);
+    const RecordTable &macros = m_form->document().macrosDataTable;
     RecordGridView *view = grid(TableId::Macros);
     view->setFocus();
     view->setCurrentIndex(view->model()->index(2, int(Column::Key)));
@@ -204,15 +207,16 @@ void SetKeyByPressingTest::escapeIsHeardAsAKey()
         // The dialog now offers Use, which has the keyboard focus: Enter takes it.
         QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
     });
-    m_form->findChild<QAction *>(QStringLiteral("setKeyByPressingToolStripMenuItem"))->trigger();
+    action("setKeyByPressingToolStripMenuItem")->trigger();
     QCOMPARE(m_form->document().macrosDataTable.record(0).key, std::optional<std::uint8_t>(0x29));
 }
 
 void SetKeyByPressingTest::cancelChangesNothing()
 {
-    m_form->document().macrosDataTable.setKey(4, 0x3A);
-    m_form->document().macrosDataTable.setFlag(4, Column::Gui, true);
-    const Document before = m_form->document();
+    Document before;
+    before.macrosDataTable.setKey(4, 0x3A);
+    before.macrosDataTable.setFlag(4, Column::Gui, true);
+    m_form->session().start(before);
     RecordGridView *view = grid(TableId::Macros);
     view->setFocus();
     view->setCurrentIndex(view->model()->index(4, int(Column::Label)));
@@ -221,7 +225,7 @@ void SetKeyByPressingTest::cancelChangesNothing()
         press(dialog, Qt::Key_F9, Qt::AltModifier);
         click(dialog, "cancelButton");
     });
-    m_form->findChild<QAction *>(QStringLiteral("setKeyByPressingToolStripMenuItem"))->trigger();
+    action("setKeyByPressingToolStripMenuItem")->trigger();
     QVERIFY(m_form->document() == before);
     QCOMPARE(changed.count(), 0);
 }
@@ -231,7 +235,7 @@ void SetKeyByPressingTest::withoutAFocusedGridItSaysWhatToDo()
     const Document before = m_form->document();
     m_form->findChild<QStatusBar *>()->setFocus();
     QVERIFY(!grid(TableId::Macros)->hasFocus() && !grid(TableId::TextMessages)->hasFocus());
-    m_form->findChild<QAction *>(QStringLiteral("setKeyByPressingToolStripMenuItem"))->trigger();
+    action("setKeyByPressingToolStripMenuItem")->trigger();
     QVERIFY(m_form->statusBar()->currentMessage().contains(QStringLiteral("Click a cell")));
     QVERIFY(m_form->document() == before);
 }
@@ -239,8 +243,7 @@ void SetKeyByPressingTest::withoutAFocusedGridItSaysWhatToDo()
 void SetKeyByPressingTest::keyCellContextMenuOffersIt()
 {
     RecordGridView *view = grid(TableId::TextMessages);
-    QAction *setKey
-        = m_form->findChild<QAction *>(QStringLiteral("setKeyByPressingToolStripMenuItem"));
+    QAction *setKey = action("setKeyByPressingToolStripMenuItem");
     const auto menuAt = [view](Column column) {
         const QModelIndex cell = view->model()->index(7, int(column));
         const QPoint inside = view->visualRect(cell).center();

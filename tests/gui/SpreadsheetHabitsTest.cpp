@@ -84,8 +84,7 @@ private:
 void SpreadsheetHabitsTest::init()
 {
     openWindow();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(showWindow());
 }
 
 void SpreadsheetHabitsTest::cleanup()
@@ -96,7 +95,7 @@ void SpreadsheetHabitsTest::cleanup()
 
 QAction *SpreadsheetHabitsTest::undoAction() const
 {
-    return m_form->findChild<QAction *>(QStringLiteral("undoToolStripMenuItem"));
+    return action("undoToolStripMenuItem");
 }
 
 RecordGridView *SpreadsheetHabitsTest::makeStandaloneGrid(int width)
@@ -288,15 +287,16 @@ void SpreadsheetHabitsTest::deleteClearsTheSelectedCellsAsOneStep_data()
 void SpreadsheetHabitsTest::deleteClearsTheSelectedCellsAsOneStep()
 {
     QFETCH(int, key);
-    RecordTable &macros = m_form->document().macrosDataTable;
+    Document before;
     for (int row = 2; row < 4; ++row) {
-        macros.setLabel(row, u"L");
-        macros.setFlag(row, Column::Ctrl, true);
-        macros.setFlag(row, Column::NumLock, false);
-        macros.setKey(row, 0x3A);
-        macros.setContent(row, u"C");
+        before.macrosDataTable.setLabel(row, u"L");
+        before.macrosDataTable.setFlag(row, Column::Ctrl, true);
+        before.macrosDataTable.setFlag(row, Column::NumLock, false);
+        before.macrosDataTable.setKey(row, 0x3A);
+        before.macrosDataTable.setContent(row, u"C");
     }
-    const Document before = m_form->document();
+    m_form->session().start(before);
+    const RecordTable &macros = m_form->document().macrosDataTable;
     RecordGridView *view = grid(TableId::Macros);
     view->setFocus();
     view->setCurrentIndex(view->model()->index(2, 0));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/DocumentSession.h"
 #include "document/RecordTableModel.h"
 #include "model/Document.h"
 #include "ui/grid/GridDesign.h"
@@ -10,15 +11,15 @@
 #include <cstddef>
 #include <memory>
 
-// A macros grid in a window of its own over a document of its own, at a width the main window
+// A macros grid in a window of its own over a session of its own, at a width the main window
 // never gives it: narrower than its columns, it scrolls sideways and shows the frozen columns'
 // overlay. It has the designed column widths and the keyboard focus.
 class StandaloneGrid
 {
 public:
-    explicit StandaloneGrid(int width) : m_model(m_document.macrosDataTable)
+    explicit StandaloneGrid(int width)
     {
-        m_grid.setModel(&m_model);
+        m_grid.setModel(&m_session.tableModel(OstrelMacroTextMessageUtility::TableId::Macros));
         for (int column = 0; column < 9; ++column)
             m_grid.setColumnWidth(
                 column,
@@ -33,11 +34,10 @@ public:
 
     // Null when the grid's window did not become the active one.
     OstrelMacroTextMessageUtility::RecordGridView *view() { return m_active ? &m_grid : nullptr; }
-    OstrelMacroTextMessageUtility::Document &document() { return m_document; }
+    const OstrelMacroTextMessageUtility::Document &document() const { return m_session.document(); }
 
 private:
-    OstrelMacroTextMessageUtility::Document m_document;
-    OstrelMacroTextMessageUtility::RecordTableModel m_model;
+    OstrelMacroTextMessageUtility::DocumentSession m_session;
     OstrelMacroTextMessageUtility::RecordGridView m_grid;
     bool m_active = false;
 };

@@ -8,6 +8,7 @@
 #include "document/RecordTableModel.h"
 #include "macrofile/MacroFileWriter.h"
 #include "ui/MyForm.h"
+#include "ui/capture/KeyCaptureDialog.h"
 #include "ui/grid/GridSelection.h"
 #include "ui/grid/RecordGridView.h"
 
@@ -76,8 +77,7 @@ private:
 void TypedTextFirstTest::init()
 {
     openWindow();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(showWindow());
     // Macro 3 as a file gives it: "old", with a key and a content, so that it reads back.
     m_opened = m_dir.filePath(QStringLiteral("opened.txt"));
     QVERIFY(writeFile(m_opened,
@@ -110,8 +110,9 @@ void TypedTextFirstTest::typedTextIsInTheDocumentBeforeTheCommand_data()
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("typed");
     const QString typed = QStringLiteral("typed");
-    for (const char *command : {"Alt+F4", "close box", "Ctrl+S", "Ctrl+P", "Export as PDF",
-                                "Ctrl+N", "Ctrl+O", "Copy", "Paste", "F8", "Undo", "Redo"})
+    for (const char *command :
+         {"Alt+F4", "close box", "Ctrl+S", "Ctrl+P", "Export as PDF", "Ctrl+N", "Ctrl+O", "Copy",
+          "Paste", "Ctrl+K", "F8", "Undo", "Redo"})
         QTest::newRow(command) << QString::fromLatin1(command) << typed;
     QTest::newRow("Ctrl+S, accented") << QStringLiteral("Ctrl+S") << QStringLiteral("caf\u00e9");
 }
@@ -165,6 +166,11 @@ void TypedTextFirstTest::typedTextIsInTheDocumentBeforeTheCommand()
     } else if (command == QStringLiteral("Paste")) {
         action("pasteToolStripMenuItem")->trigger();
         QCOMPARE(label(kRow), QStringLiteral("pasted"));
+    } else if (command == QStringLiteral("Ctrl+K")) {
+        // The dialog opens over a document that holds the typing already; it is cancelled.
+        answerNextModal<KeyCaptureDialog>([&](KeyCaptureDialog *) { labelSeen = label(kRow); });
+        QTest::keyClick(editor, Qt::Key_K, Qt::ControlModifier);
+        QCOMPARE(labelSeen, typed);
     } else if (command == QStringLiteral("F8")) {
         QTest::keyClick(editor, Qt::Key_F8);
     } else if (command == QStringLiteral("Undo")) {
@@ -241,8 +247,7 @@ void TypedTextFirstTest::clickOnASelectedCellThenTypeEditsThatCell()
     // letters would jump there.
     closeWindow();
     openWindow();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(showWindow());
     RecordTableModel *macros = model(TableId::Macros);
     for (const int other : {4, 5, 6}) {
         QVERIFY(macros->setData(macros->index(other, int(Column::Label)), QStringLiteral("my")));

@@ -131,8 +131,9 @@ void UndoRedoTest::verifyReadBackMarks(const QString &when)
 
 void UndoRedoTest::showSomething()
 {
-    m_form->document().macrosDataTable.setContent(20, u"shown");
-    model(TableId::Macros)->allFieldsChanged();
+    Document shown = m_form->document();
+    shown.macrosDataTable.setContent(20, u"shown");
+    m_form->session().start(shown);
 }
 
 void UndoRedoTest::make(Change change)
@@ -258,8 +259,7 @@ void UndoRedoTest::whatChangesNothingAddsNoStep()
     QFETCH(bool, changed);
     QFETCH(bool, tells);
     QFETCH(bool, saves);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(showWindow());
     RecordGridView *view = grid(TableId::Macros);
     view->setFocus();
     RecordTableModel *macros = model(TableId::Macros);
@@ -508,13 +508,13 @@ void UndoRedoTest::undoAndRedoSelectAndShowTheChangedCells()
     QFETCH(bool, textsShowSomething);
     QFETCH(QRect, macros);
     QFETCH(QRect, texts);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(showWindow());
     if (change == Change::New)
         showSomething();
     if (textsShowSomething) {
-        m_form->document().textMessagesDataTable.setLabel(0, u"message");
-        model(TableId::TextMessages)->allFieldsChanged();
+        Document shown = m_form->document();
+        shown.textMessagesDataTable.setLabel(0, u"message");
+        m_form->session().start(shown);
     }
     make(change);
     for (const char *name : {"undoToolStripMenuItem", "redoToolStripMenuItem"}) {
@@ -559,8 +559,7 @@ void UndoRedoTest::undoKeysReachTheMenuFromInsideAGrid()
 {
     QFETCH(QKeySequence, keys);
     QFETCH(bool, isUndo);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(showWindow());
     make(Change::LabelEdit);
     if (!isUndo)
         action("undoToolStripMenuItem")->trigger();
@@ -575,8 +574,7 @@ void UndoRedoTest::undoKeysReachTheMenuFromInsideAGrid()
 
 void UndoRedoTest::ctrlZInAnOpenEditorUndoesTheTyping()
 {
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(showWindow());
     make(Change::LabelEdit);
     RecordGridView *view = grid(TableId::Macros);
     const QModelIndex cell = view->model()->index(5, int(Column::Content));

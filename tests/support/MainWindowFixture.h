@@ -4,6 +4,7 @@
 // real modal dialog, with its grids and menu commands found by their design names.
 #include "ScriptedDialogs.h"
 
+#include "document/DocumentSession.h"
 #include "document/RecordTableModel.h"
 #include "model/Record.h"
 #include "ui/MyForm.h"
@@ -11,6 +12,7 @@
 
 #include <QAction>
 #include <QString>
+#include <QTest>
 
 #include <memory>
 
@@ -21,6 +23,14 @@ protected:
     {
         m_dialogs = std::make_unique<ScriptedDialogs>();
         m_form = std::make_unique<OstrelMacroTextMessageUtility::MyForm>(m_dialogs.get());
+    }
+
+    // Shows the window and waits until it is the active one, so that keys reach it; false when it
+    // did not become active in Qt Test's time.
+    [[nodiscard]] bool showWindow()
+    {
+        m_form->show();
+        return QTest::qWaitForWindowActive(m_form.get());
     }
 
     void closeWindow()

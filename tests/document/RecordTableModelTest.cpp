@@ -1,4 +1,5 @@
 #include "document/RecordTableModel.h"
+#include "document/DocumentSession.h"
 
 #include "model/Document.h"
 
@@ -43,15 +44,14 @@ private slots:
 
 void RecordTableModelTest::passesTheModelTesterFreshEditedAndCleared()
 {
-    Document document;
-    RecordTableModel model(document.textMessagesDataTable);
+    DocumentSession session;
+    RecordTableModel &model = session.tableModel(TableId::TextMessages);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     QVERIFY(model.setData(model.index(0, int(Column::Label)), QStringLiteral("CQ")));
     QVERIFY(model.setData(model.index(1, int(Column::Key)), 0x3A));
     QVERIFY(model.setData(model.index(2, int(Column::Key)), 0xF0));
     QVERIFY(model.setData(model.index(3, int(Column::Ctrl)), int(Qt::Checked), Qt::CheckStateRole));
-    document.ClearDataTables();
-    model.allFieldsChanged();
+    session.newDocument();
     QCOMPARE(model.index(0, int(Column::Label)).data().toString(), QString());
     QVERIFY(!model.index(1, int(Column::Key)).data(Qt::EditRole).isValid());
     QCOMPARE(model.index(3, int(Column::Ctrl)).data(Qt::CheckStateRole),
@@ -61,9 +61,9 @@ void RecordTableModelTest::passesTheModelTesterFreshEditedAndCleared()
 
 void RecordTableModelTest::freshTablesShowNumbersAndNothingElse()
 {
-    Document document;
-    for (RecordTable *table : {&document.macrosDataTable, &document.textMessagesDataTable}) {
-        RecordTableModel model(*table);
+    DocumentSession session;
+    for (const TableId table : {TableId::Macros, TableId::TextMessages}) {
+        const RecordTableModel &model = session.tableModel(table);
         QCOMPARE(model.rowCount(), 50);
         QCOMPARE(model.columnCount(), 9);
         for (int row = 0; row < 50; ++row) {
@@ -85,9 +85,9 @@ void RecordTableModelTest::freshTablesShowNumbersAndNothingElse()
 
 void RecordTableModelTest::headersNameTheFieldsWithEachGridsNumLock()
 {
-    Document document;
-    RecordTableModel macros(document.macrosDataTable);
-    RecordTableModel textMessages(document.textMessagesDataTable);
+    DocumentSession session;
+    const RecordTableModel &macros = session.tableModel(TableId::Macros);
+    const RecordTableModel &textMessages = session.tableModel(TableId::TextMessages);
     const QStringList common = {QStringLiteral("Number"),
                                 QStringLiteral("Label"),
                                 QStringLiteral("Ctrl"),
@@ -111,8 +111,8 @@ void RecordTableModelTest::headersNameTheFieldsWithEachGridsNumLock()
 
 void RecordTableModelTest::onlyNumberIsReadOnlyAndFlagsAreCheckBoxes()
 {
-    Document document;
-    RecordTableModel model(document.macrosDataTable);
+    DocumentSession session;
+    RecordTableModel &model = session.tableModel(TableId::Macros);
     const Qt::ItemFlags cell = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     QCOMPARE(model.flags(model.index(7, int(Column::Number))), cell);
     for (const Column column : {Column::Label, Column::Key, Column::Content})
@@ -120,7 +120,7 @@ void RecordTableModelTest::onlyNumberIsReadOnlyAndFlagsAreCheckBoxes()
     for (int flag = int(Column::Ctrl); flag <= int(Column::NumLock); ++flag)
         QCOMPARE(model.flags(model.index(7, flag)), cell | Qt::ItemIsUserCheckable);
     QVERIFY(!model.setData(model.index(7, int(Column::Number)), 12));
-    QCOMPARE(document.macrosDataTable.record(7).number, 8);
+    QCOMPARE(session.document().macrosDataTable.record(7).number, 8);
 }
 
 void RecordTableModelTest::setDataAsksTheTable_data()
@@ -130,7 +130,8 @@ void RecordTableModelTest::setDataAsksTheTable_data()
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<bool>("stored");
     QTest::addColumn<FieldValue>("field");
-    QTest::addColumn<bool>("announced"); // one dataChanged for the cell
+    // The cell's change is announced first (the checks' marks may follow), or nothing is.
+    QTest::addColumn<bool>("announced");
 
     const int edit = Qt::EditRole;
     const int check = Qt::CheckStateRole;
@@ -147,22 +148,28 @@ void RecordTableModelTest::setDataAsksTheTable_data()
         << Column::Content << edit << QVariant(QString()) << true << FieldValue() << false;
     QTest::newRow("ticked") << Column::Ctrl << check << QVariant(int(Qt::Checked)) << true
                             << FieldValue(true) << true;
+    // An unset flag shows unticked already: no step, and the field stays unset.
     QTest::newRow("unticked") << Column::NumLock << check << QVariant(int(Qt::Unchecked)) << true
-                              << FieldValue(false) << true;
+                              << FieldValue() << false;
     QTest::newRow("flag by edit role refused")
         << Column::Gui << edit << QVariant(true) << false << FieldValue() << false;
     QTest::newRow("key code") << Column::Key << edit << QVariant(0x3A) << true
                               << FieldValue(KeyCode {0x3A}) << true;
-    QTest::newRow("empty-named key is code 0")
-        << Column::Key << edit << QVariant(0) << true << FieldValue(KeyCode {0}) << true;
+    // An unset key shows as the empty-named key, code 0: typing that changes nothing shown.
+    QTest::newRow("empty-named key over an unset key")
+        << Column::Key << edit << QVariant(0) << true << FieldValue() << false;
     QTest::newRow("code without entry")
         << Column::Key << edit << QVariant(0xE0) << true << FieldValue(KeyCode {0xE0}) << true;
-    QTest::newRow("no code unsets")
-        << Column::Key << edit << QVariant() << true << FieldValue() << true;
+    QTest::newRow("no code over an unset key")
+        << Column::Key << edit << QVariant() << true << FieldValue() << false;
     QTest::newRow("code out of range refused")
         << Column::Key << edit << QVariant(256) << false << FieldValue() << false;
-    QTest::newRow("key name refused")
-        << Column::Key << edit << QVariant(QStringLiteral("Keyboard F1")) << false << FieldValue()
+    // Typed text chooses the key whose name holds it, and only such a key.
+    QTest::newRow("typed key name")
+        << Column::Key << edit << QVariant(QStringLiteral("Keyboard F1")) << true
+        << FieldValue(KeyCode {0x3A}) << true;
+    QTest::newRow("typed text no key name holds refused")
+        << Column::Key << edit << QVariant(QStringLiteral("semicolon")) << false << FieldValue()
         << false;
 }
 
@@ -175,13 +182,14 @@ void RecordTableModelTest::setDataAsksTheTable()
     QFETCH(FieldValue, field);
     QFETCH(bool, announced);
 
-    Document document;
-    RecordTableModel model(document.macrosDataTable);
+    DocumentSession session;
+    RecordTableModel &model = session.tableModel(TableId::Macros);
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
     const QModelIndex index = model.index(4, int(column));
     QCOMPARE(model.setData(index, value, role), stored);
-    QCOMPARE(document.macrosDataTable.field(4, int(column)), std::optional<FieldValue>(field));
-    QCOMPARE(changed.count(), announced ? 1 : 0);
+    QCOMPARE(session.document().macrosDataTable.field(4, int(column)),
+             std::optional<FieldValue>(field));
+    QCOMPARE(changed.isEmpty(), !announced);
     if (announced) {
         QCOMPARE(changed[0][0].toModelIndex(), index);
         QCOMPARE(changed[0][1].toModelIndex(), index);
@@ -190,8 +198,8 @@ void RecordTableModelTest::setDataAsksTheTable()
 
 void RecordTableModelTest::refusalNamesTheCell()
 {
-    Document document;
-    RecordTableModel model(document.textMessagesDataTable);
+    DocumentSession session;
+    RecordTableModel &model = session.tableModel(TableId::TextMessages);
     QSignalSpy refused(&model, &RecordTableModel::valueRefused);
     QVERIFY(!model.setData(model.index(2, int(Column::Label)), repeated(u'x', 10)));
     QCOMPARE(refused.count(), 1);
@@ -203,10 +211,12 @@ void RecordTableModelTest::refusalNamesTheCell()
 void RecordTableModelTest::keyWithoutEntryShowsItsCode()
 {
     Document document;
-    RecordTableModel model(document.macrosDataTable);
     document.macrosDataTable.setKey(0, 0x39);
     document.macrosDataTable.setKey(1, 0x3A);
     document.macrosDataTable.setKey(2, 0);
+    DocumentSession session;
+    session.start(document);
+    const RecordTableModel &model = session.tableModel(TableId::Macros);
     QCOMPARE(model.index(0, int(Column::Key)).data().toString(),
              QStringLiteral("0x39 (not in key list)"));
     QCOMPARE(model.index(1, int(Column::Key)).data().toString(), QStringLiteral("Keyboard F1"));
@@ -216,46 +226,64 @@ void RecordTableModelTest::keyWithoutEntryShowsItsCode()
 
 void RecordTableModelTest::commandsAnnounceOneRectangle()
 {
-    Document document;
-    RecordTableModel model(document.macrosDataTable);
+    DocumentSession session;
+    RecordTableModel &model = session.tableModel(TableId::Macros);
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
-    model.allFieldsChanged();
-    QCOMPARE(changed.count(), 1);
+    // A 2 x 2 block pasted at macro 3's "Label", then New.
+    // Each command's fields come first, in one rectangle; the checks' marks may follow.
+    session.paste(TableId::Macros, {{2, int(Column::Label)}}, u"a\ttrue\r\nb\tfalse");
+    QVERIFY(!changed.isEmpty());
+    QCOMPARE(changed[0][0].toModelIndex(), model.index(2, int(Column::Label)));
+    QCOMPARE(changed[0][1].toModelIndex(), model.index(3, int(Column::Ctrl)));
+    changed.clear();
+    session.newDocument();
+    QVERIFY(!changed.isEmpty());
     QCOMPARE(changed[0][0].toModelIndex(), model.index(0, 0));
     QCOMPARE(changed[0][1].toModelIndex(), model.index(49, 8));
 }
 
-// Marks given as (row, column) cells, each with a sentence.
-using MarkedCells = QList<QPair<int, int>>;
+namespace {
+
+// One value typed into a cell of the macros grid.
+struct Edit
+{
+    int row;
+    Column column;
+    QVariant value;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<Edit>)
 
 void RecordTableModelTest::marksAnnounceEveryCellWhoseTintChanges_data()
 {
-    QTest::addColumn<MarkedCells>("before");
-    QTest::addColumn<MarkedCells>("after");
-    const int label = int(Column::Label);
-    const int content = int(Column::Content);
-    QTest::newRow("a mark comes") << MarkedCells {} << MarkedCells {{16, content}};
-    // Macro 17's label without a key, then deleted: the whole row loses its tint.
-    QTest::newRow("the last mark of a row goes") << MarkedCells {{16, label}} << MarkedCells {};
-    QTest::newRow("a mark moves within its row")
-        << MarkedCells {{16, label}} << MarkedCells {{16, content}};
+    QTest::addColumn<QList<Edit>>("before");
+    QTest::addColumn<QList<Edit>>("edits");
+    const QVariant text = QStringLiteral("x");
+    const QVariant none = QString();
+    const QVariant f1 = 0x3A;
+    QTest::newRow("a mark comes") << QList<Edit> {} << QList<Edit> {{16, Column::Label, text}};
+    QTest::newRow("the last mark of a row goes")
+        << QList<Edit> {{16, Column::Label, text}} << QList<Edit> {{16, Column::Label, none}};
+    QTest::newRow("a row's marks change")
+        << QList<Edit> {{16, Column::Label, text}} << QList<Edit> {{16, Column::Key, f1}};
     QTest::newRow("one row's mark goes, another's comes")
-        << MarkedCells {{3, content}} << MarkedCells {{40, label}};
-    QTest::newRow("a row gains a second mark")
-        << MarkedCells {{7, label}} << MarkedCells {{7, label}, {7, content}};
+        << QList<Edit> {{3, Column::Label, text}}
+        << QList<Edit> {{3, Column::Label, none}, {40, Column::Key, f1}};
+    QTest::newRow("a second row marked")
+        << QList<Edit> {{7, Column::Label, text}} << QList<Edit> {{8, Column::Label, text}};
 }
 
 void RecordTableModelTest::marksAnnounceEveryCellWhoseTintChanges()
 {
-    QFETCH(MarkedCells, before);
-    QFETCH(MarkedCells, after);
-    Document document;
-    RecordTableModel model(document.macrosDataTable);
-    const auto marks = [](const MarkedCells &cells) {
-        CellMarks shown(std::size_t(kRecordCount * kColumnCount));
-        for (const auto &[row, column] : cells)
-            shown[std::size_t(row * kColumnCount + column)] = QStringLiteral("lost");
-        return shown;
+    QFETCH(QList<Edit>, before);
+    QFETCH(QList<Edit>, edits);
+    DocumentSession session;
+    RecordTableModel &model = session.tableModel(TableId::Macros);
+    const auto type = [&model](const QList<Edit> &typed) {
+        for (const Edit &edit : typed)
+            QVERIFY(model.setData(model.index(edit.row, int(edit.column)), edit.value));
     };
     const auto looks = [&model] {
         QList<QVariant> cells;
@@ -265,11 +293,13 @@ void RecordTableModelTest::marksAnnounceEveryCellWhoseTintChanges()
         }
         return cells;
     };
-    model.setReadBackMarks(marks(before));
+    type(before);
     const QList<QVariant> tintsBefore = looks();
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
-    model.setReadBackMarks(marks(after));
+    type(edits);
     const QList<QVariant> tintsAfter = looks();
+    // Each case changes some tint: else it would show nothing.
+    QVERIFY(tintsBefore != tintsAfter);
 
     // The views repaint what the model announces: every cell whose tint changed is in it.
     for (int row = 0; row < kRecordCount; ++row) {

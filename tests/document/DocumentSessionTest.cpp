@@ -24,7 +24,7 @@ using Step = std::function<void(DocumentSession &, const QString &file)>;
 
 void typeLabel(DocumentSession &session, int row, const QString &text)
 {
-    RecordTableModel macros(session, TableId::Macros);
+    RecordTableModel &macros = session.tableModel(TableId::Macros);
     QVERIFY(macros.setData(macros.index(row, int(Column::Label)), text));
 }
 
@@ -164,8 +164,7 @@ void DocumentSessionTest::readBackCheckRunsOncePerStep()
 void DocumentSessionTest::marksReachTheModelsAsChangedBackgroundAndTooltip()
 {
     DocumentSession session;
-    RecordTableModel model(session, TableId::Macros);
-    RecordTableModel *macros = &model;
+    RecordTableModel *macros = &session.tableModel(TableId::Macros);
     QSignalSpy changes(macros, &QAbstractItemModel::dataChanged);
     const QModelIndex label = macros->index(4, int(Column::Label));
 
