@@ -18,7 +18,8 @@
 #   9. the manual (F1), closed by Escape; 10. the release notes and 11. About, closed by Enter
 #  12. Alt+F4 closes the saved document without a question, and the file dialogs of the walk left
 #      no settings of Qt's file dialog in the registry (HKCU\Software\QtProject, cleared before
-#      the walk)
+#      the walk); the user's registry keys and the files of the user's folders are those of
+#      before the walk, besides what the installer writes by design
 #  13. the program again in a dark contrast palette: the sample opened and an entry marked
 #  14. the portable zip unpacked into a folder named with spaces and non-ASCII letters, started there
 # Screenshots of each go to SHOTS.
@@ -178,6 +179,25 @@ sample_win="$install_dir_win\\OstrelMacroTextMessageUtilitySample.txt"
 # Qt's file dialog keeps the folders it visited under HKCU\Software\QtProject: none may be there
 # after the walk, whatever an earlier run left in this prefix.
 "$wine" reg delete 'HKCU\Software\QtProject' /f >/dev/null 2>&1 || true
+
+# Nothing of the program's may stay behind in the user's part of Windows: the keys of the user's
+# registry and the files of the user's folders are taken before the walk and compared after the
+# program's last close (step 12). Left out of both: what the installer writes by design (its
+# uninstall entry, the program's folder and its Start menu entry), Wine's own keys and the
+# temporary folder.
+user_home=$("$wine" winepath -u "$("$wine" cmd /c echo %USERPROFILE% 2>/dev/null | tr -d '\r')" \
+    2>/dev/null | tr -d '\r')
+user_keys() {
+    "$wine" reg query 'HKCU\Software' /s 2>/dev/null | tr -d '\r' | grep '^HKEY_' \
+        | grep -Eiv '\\Software\\Wine(\\|$)|\\Uninstall\\Ostrel' | sort
+}
+user_files() {
+    (cd "$user_home" && find . -type f 2>/dev/null) \
+        | grep -Eiv '^\./(AppData/Local/Programs/Ostrel|AppData/Local/Temp/|Temp/)' \
+        | grep -Eiv 'Start Menu/Programs/Ostrel' | sort
+}
+user_keys >"$work/user-keys-before.txt"
+user_files >"$work/user-files-before.txt"
 
 begin "1 (the installer's pages)"
 rm -f "$install_dir/Uninstall.exe"
@@ -402,6 +422,15 @@ if "$wine" reg query 'HKCU\Software\QtProject' >/dev/null 2>&1; then
     fail "the file dialogs left Qt's settings in the registry (HKCU\\Software\\QtProject)"
 fi
 pass "the file dialogs left no settings in the registry"
+user_keys >"$work/user-keys-after.txt"
+user_files >"$work/user-files-after.txt"
+if ! diff "$work/user-keys-before.txt" "$work/user-keys-after.txt" >"$work/user-keys.diff"; then
+    fail "the walk left keys in the user's registry: $(grep '^>' "$work/user-keys.diff" | head -n 5)"
+fi
+if ! diff "$work/user-files-before.txt" "$work/user-files-after.txt" >"$work/user-files.diff"; then
+    fail "the walk left files in the user's folders: $(grep '^>' "$work/user-files.diff" | head -n 5)"
+fi
+pass "the walk left no key in the user's registry and no file in the user's folders"
 
 begin "13 (a dark Windows palette)"
 # Qt takes the palette from the system colours; the grids, the links and the manual must stay

@@ -395,9 +395,13 @@ std::vector<Column> putFault(RecordTable &table, int position, Fault fault)
             lost.push_back(Column::Key);
     };
     switch (fault) {
-    case Fault::LabelBeyondEightBits:
-        table.setLabel(position, u"\u0141" + record.label->substr(1));
+    case Fault::LabelBeyondEightBits: {
+        // Appended rather than prefixed: GCC 12's -O3 misreads an insert at the front (-Wrestrict).
+        std::u16string label(1, u'\u0141');
+        label += record.label->substr(1);
+        table.setLabel(position, label);
         return {Column::Label};
+    }
     case Fault::ContentBeyondEightBits:
         table.setContent(position,
                          record.content->substr(0, record.content->size() - 1) + u"\u0142");
@@ -433,10 +437,10 @@ TEST(ReadBackProperty, AFaultPutAtAnEntryIsReportedThereAndNowhereElse)
                 for (const Column flag : Testing::kFlagColumns)
                     t.setFlag(position, flag, pick(2) == 0);
                 t.setKey(position, std::uint8_t(1 + pick(255)));
-                t.setContent(position,
-                             u"c"
-                                 + std::u16string(std::size_t(pick(kContentLimit)),
-                                                  char16_t(u'0' + pick(10))));
+                std::u16string content(1, u'c');
+                const std::size_t digits = std::size_t(pick(kContentLimit));
+                content.append(digits, char16_t(u'0' + pick(10)));
+                t.setContent(position, content);
             }
         }
         ASSERT_TRUE(checkReadBack(document).empty()) << "round " << round;
