@@ -183,18 +183,22 @@ sample_win="$install_dir_win\\OstrelMacroTextMessageUtilitySample.txt"
 # Nothing of the program's may stay behind in the user's part of Windows: the keys of the user's
 # registry and the files of the user's folders are taken before the walk and compared after the
 # program's last close (step 12). Left out of both: what the installer writes by design (its
-# uninstall entry, the program's folder and its Start menu entry), Wine's own keys and the
-# temporary folder.
+# uninstall entry, the program's folder and its Start menu entry), Wine's own keys, the system's
+# Explorer settings key (Windows has it from the start; Wine's file dialog makes it, empty, on
+# first use) and the temporary folder.
 user_home=$("$wine" winepath -u "$("$wine" cmd /c echo %USERPROFILE% 2>/dev/null | tr -d '\r')" \
     2>/dev/null | tr -d '\r')
 user_keys() {
-    "$wine" reg query 'HKCU\Software' /s 2>/dev/null | tr -d '\r' | grep '^HKEY_' \
-        | grep -Eiv '\\Software\\Wine(\\|$)|\\Uninstall\\Ostrel' | sort
+    # (sed, not grep -v, leaves out lines: an empty list is no failure.)
+    "$wine" reg query 'HKCU\Software' /s 2>/dev/null | tr -d '\r' \
+        | sed -E -n '/^HKEY_/p' \
+        | sed -E '/\\Software\\Wine(\\|$)|\\Uninstall\\Ostrel|\\Explorer\\Advanced$/Id' | sort
 }
 user_files() {
-    (cd "$user_home" && find . -type f 2>/dev/null) \
-        | grep -Eiv '^\./(AppData/Local/Programs/Ostrel|AppData/Local/Temp/|Temp/)' \
-        | grep -Eiv 'Start Menu/Programs/Ostrel' | sort
+    # (find may stop at a link into a folder Wine has not made: what it lists still counts.)
+    (cd "$user_home" && find . -type f 2>/dev/null || true) \
+        | sed -E '\#^\./(AppData/Local/Programs/Ostrel|AppData/Local/Temp/|Temp/)#Id' \
+        | sed -E '\#Start Menu/Programs/Ostrel#Id' | sort
 }
 user_keys >"$work/user-keys-before.txt"
 user_files >"$work/user-files-before.txt"
