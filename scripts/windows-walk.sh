@@ -180,8 +180,8 @@ sample_win="$install_dir_win\\OstrelMacroTextMessageUtilitySample.txt"
 # after the walk, whatever an earlier run left in this prefix.
 "$wine" reg delete 'HKCU\Software\QtProject' /f >/dev/null 2>&1 || true
 
-# Nothing of the program's may stay behind in the user's part of Windows: the keys of the user's
-# registry and the files of the user's folders are taken before the walk and compared after the
+# Nothing of the program's may stay behind in the user's own registry and folders: the user's
+# registry keys and the files of the user's folders are taken before the walk and compared after the
 # program's last close (step 12). Left out of both: what the installer writes by design (its
 # uninstall entry, the program's folder and its Start menu entry), Wine's own keys, the system's
 # Explorer settings key (Windows has it from the start; Wine's file dialog makes it, empty, on

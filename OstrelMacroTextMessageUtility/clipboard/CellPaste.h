@@ -34,7 +34,7 @@ inline constexpr std::size_t kRefusedPieceKept = 40;
 // The refusal of a piece, keeping its start (never half of a character).
 PasteRefusal refusalOf(const FieldRef &field, PasteRefusalReason reason, std::u16string_view piece);
 
-// The part of the clipboard's block that lay outside the table: rows below its last row and
+// What of the clipboard's block lay outside the table: rows below its last row and
 // columns right of its last column, left out without being looked at as pieces.
 struct PasteLeftOut
 {

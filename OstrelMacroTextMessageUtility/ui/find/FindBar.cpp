@@ -56,18 +56,18 @@ FindBar::FindBar(QWidget *parent) : QWidget(parent)
     connect(m_next, &QPushButton::clicked, this, &FindBar::nextRequested);
     connect(m_press, &QPushButton::clicked, this, &FindBar::pressRequested);
     connect(m_close, &QPushButton::clicked, this, &FindBar::closeRequested);
-    for (QWidget *part : {static_cast<QWidget *>(m_field), static_cast<QWidget *>(m_previous),
-                          static_cast<QWidget *>(m_next), static_cast<QWidget *>(m_press),
-                          static_cast<QWidget *>(m_close)})
-        part->installEventFilter(this);
+    for (QWidget *widget : {static_cast<QWidget *>(m_field), static_cast<QWidget *>(m_previous),
+                            static_cast<QWidget *>(m_next), static_cast<QWidget *>(m_press),
+                            static_cast<QWidget *>(m_close)})
+        widget->installEventFilter(this);
 }
 
 int FindBar::widthOf(const QList<QWidget *> &row) const
 {
     const QMargins margins = m_layout->contentsMargins();
     int width = margins.left() + margins.right();
-    for (const QWidget *part : row)
-        width += part->minimumSizeHint().expandedTo(part->minimumSize()).width();
+    for (const QWidget *widget : row)
+        width += widget->minimumSizeHint().expandedTo(widget->minimumSize()).width();
     const int spacing = std::max(0, m_layout->horizontalSpacing());
     return width + spacing * int(row.size() - 1);
 }
@@ -85,10 +85,10 @@ void FindBar::arrange(bool twoRows)
         return;
     m_arranged = true;
     m_twoRows = twoRows;
-    const QList<QWidget *> parts {m_caption, m_field,  m_previous, m_next,
-                                  m_press,   m_result, m_close};
-    for (QWidget *part : parts)
-        m_layout->removeWidget(part);
+    const QList<QWidget *> widgets {m_caption, m_field,  m_previous, m_next,
+                                    m_press,   m_result, m_close};
+    for (QWidget *widget : widgets)
+        m_layout->removeWidget(widget);
     for (int column = 0; column < 7; ++column)
         m_layout->setColumnStretch(column, 0);
     if (twoRows) {
@@ -103,12 +103,12 @@ void FindBar::arrange(bool twoRows)
         m_layout->setColumnStretch(1, 1);
     } else {
         int column = 0;
-        for (QWidget *part : parts)
-            m_layout->addWidget(part, 0, column++);
+        for (QWidget *widget : widgets)
+            m_layout->addWidget(widget, 0, column++);
         m_layout->setColumnStretch(1, 2);
         m_layout->setColumnStretch(5, 3);
     }
-    // Tab goes through the parts as they read.
+    // Tab goes through the widgets as they read.
     setTabOrder(m_field, m_previous);
     setTabOrder(m_previous, m_next);
     setTabOrder(m_next, m_press);
@@ -129,15 +129,16 @@ void FindBar::resizeEvent(QResizeEvent *event)
 void FindBar::fitHeight()
 {
     m_layout->activate();
-    // The rows as tall as their parts ask, the answer's row as tall as its lines at the width
+    // The rows as tall as their widgets ask, the answer's row as tall as its lines at the width
     // the layout gives it (which its height does not change).
     const int answer = m_result->width() > 0 ? m_result->heightForWidth(m_result->width())
                                              : m_result->sizeHint().height();
     int buttons = 0;
-    for (const QWidget *part : {static_cast<QWidget *>(m_caption), static_cast<QWidget *>(m_field),
-                                static_cast<QWidget *>(m_previous), static_cast<QWidget *>(m_next),
-                                static_cast<QWidget *>(m_close)})
-        buttons = std::max(buttons, part->sizeHint().height());
+    for (const QWidget *widget :
+         {static_cast<QWidget *>(m_caption), static_cast<QWidget *>(m_field),
+          static_cast<QWidget *>(m_previous), static_cast<QWidget *>(m_next),
+          static_cast<QWidget *>(m_close)})
+        buttons = std::max(buttons, widget->sizeHint().height());
     const int press = m_press->sizeHint().height();
     const QMargins margins = m_layout->contentsMargins();
     const int rows = m_twoRows

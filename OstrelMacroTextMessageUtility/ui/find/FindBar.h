@@ -44,7 +44,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    // One row when the window is wide enough for every part side by side, else two.
+    // One row when the window is wide enough for every widget side by side, else two.
     void arrange(bool twoRows);
     int widthOf(const QList<QWidget *> &row) const;
     // As tall as the answer needs at the bar's width, so that it is never cut.
