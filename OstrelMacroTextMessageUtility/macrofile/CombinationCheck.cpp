@@ -109,14 +109,7 @@ std::u16string alsoUsedByNote(const Document &document, RecordLocation entry,
     if (!combination.key)
         return {};
     // The entry as it would be with the combination: its key word as the writer builds it.
-    Record changed = recordAt(document, entry);
-    changed.ctrl = combination.ctrl;
-    changed.alt = combination.alt;
-    changed.shift = combination.shift;
-    changed.gui = combination.gui;
-    changed.numLock = combination.numLock;
-    changed.key = combination.key;
-    const std::uint32_t word = keyWordOf(changed);
+    const std::uint32_t word = keyWordOf(withCombination(recordAt(document, entry), combination));
     std::vector<RecordLocation> others;
     for (const RecordLocation location : writtenRecords(document)) {
         if (location != entry && keyWordOf(recordAt(document, location)) == word)

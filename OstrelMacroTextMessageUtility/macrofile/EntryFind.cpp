@@ -77,14 +77,7 @@ CombinationHolders findCombination(const Document &document, const KeyCombinatio
     if (!combination.key)
         return holders;
     // The combination as an entry holding it: its key word as the writer builds it.
-    Record pressed;
-    pressed.ctrl = combination.ctrl;
-    pressed.alt = combination.alt;
-    pressed.shift = combination.shift;
-    pressed.gui = combination.gui;
-    pressed.numLock = combination.numLock;
-    pressed.key = combination.key;
-    const std::uint32_t word = keyWordOf(pressed);
+    const std::uint32_t word = keyWordOf(withCombination(Record(), combination));
     for (const TableId id : {TableId::Macros, TableId::TextMessages}) {
         for (int position = 0; position < kRecordCount; ++position) {
             const Record &record = document.table(id).record(position);

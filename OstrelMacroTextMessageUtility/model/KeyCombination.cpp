@@ -11,6 +11,17 @@ KeyCombination combinationOf(const Record &record)
             record.numLock.value_or(false), record.key};
 }
 
+Record withCombination(Record record, const KeyCombination &combination)
+{
+    record.ctrl = combination.ctrl;
+    record.alt = combination.alt;
+    record.shift = combination.shift;
+    record.gui = combination.gui;
+    record.numLock = combination.numLock;
+    record.key = combination.key;
+    return record;
+}
+
 std::u16string describeCombination(const KeyCombination &combination)
 {
     std::u16string words;

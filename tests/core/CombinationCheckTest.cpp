@@ -11,6 +11,7 @@
 #include <vector>
 
 using namespace OstrelMacroTextMessageUtility;
+using Testing::narrow;
 using Testing::RecordFields;
 
 namespace {
@@ -19,14 +20,6 @@ constexpr TableId M = TableId::Macros;
 constexpr TableId T = TableId::TextMessages;
 constexpr std::uint8_t kF1 = 0x3A;
 constexpr std::uint8_t kA = 0x04;
-
-std::string narrow(const std::u16string &text)
-{
-    std::string out;
-    for (char16_t c : text)
-        out += c < 0x80 ? char(c) : '?';
-    return out;
-}
 
 // A written entry: a key, the given flags and a content.
 RecordFields written(TableId table, int number, std::uint8_t key,

@@ -9,6 +9,7 @@
 #include <vector>
 
 using namespace OstrelMacroTextMessageUtility;
+using Testing::narrow;
 using Testing::RecordFields;
 
 namespace {
@@ -18,14 +19,6 @@ constexpr TableId T = TableId::TextMessages;
 constexpr std::uint8_t kF1 = 0x3A;
 constexpr std::uint8_t kF9 = 0x42;
 constexpr std::uint8_t kA = 0x04;
-
-std::string narrow(const std::u16string &text)
-{
-    std::string out;
-    for (char16_t c : text)
-        out += c < 0x80 ? char(c) : '?';
-    return out;
-}
 
 // The entries of the text search's cases: a sample of labels, keys and contents in both tables.
 Document searchedDocument()

@@ -15,16 +15,9 @@
 #include <vector>
 
 using namespace OstrelMacroTextMessageUtility;
+using Testing::narrow;
 
 namespace {
-
-std::string narrow(const std::u16string &text)
-{
-    std::string out;
-    for (char16_t c : text)
-        out += c < 0x80 ? char(c) : '?';
-    return out;
-}
 
 // A written entry: key and content set.
 void entry(Document &d, TableId table, int position, std::u16string content,

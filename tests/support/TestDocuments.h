@@ -76,6 +76,15 @@ inline Document fullDocument()
     return document;
 }
 
+// A record text as a test's message prints it: ASCII as it is, anything else as '?'.
+inline std::string narrow(const std::u16string &text)
+{
+    std::string out;
+    for (char16_t c : text)
+        out += c < 0x80 ? char(c) : '?';
+    return out;
+}
+
 // The macro file of fullDocument(), about 13 KB.
 inline std::string fullFile()
 {
