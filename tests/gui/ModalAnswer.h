@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -27,6 +28,10 @@ template<typename T> void answerNextModal(std::function<void(T *)> answer)
             answer(dialog);
             if (open && open->isVisible())
                 open->reject();
+            // An answer that waited (QTRY_*, qWait) ran its own event loop, which took the
+            // wake-up meant for the dialog's closing loop; on Windows that loop would then
+            // sleep until some later event, up to half a minute.
+            QAbstractEventDispatcher::instance()->interrupt();
         } else if (++*waited > 1000) {
             timer->deleteLater();
             timer->stop();
