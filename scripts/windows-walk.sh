@@ -10,7 +10,7 @@
 #      starts the installed program
 #   2. its main window, with the program icon
 #   3. Open through the Windows dialog: the sample, by its full name
-#   4. Set Key by Pressing with Ctrl+Shift+F5 for macro 1
+#   4. Set Key by Pressing for macro 1 twice, each closed by Enter: Shift+F10, then Ctrl+Shift+F5
 #   5. Save As to a non-ASCII name: the Linux writer's bytes for the same document
 #   6. Save As to NUL.txt: refused with the program's message, no file written
 #   7. Copy: text and Windows' HTML Format on the clipboard
@@ -274,14 +274,21 @@ begin "3 (Open)"
 open_sample "$main" ""
 
 begin "4 (Set Key by Pressing)"
-focus "$main"
-press ctrl+k
-dialog=$(wait_window "Set Key by Pressing")
-focus "$dialog"
-xdotool key ctrl+shift+F5
-shot "$dialog" set-key-by-pressing
-press Return
-wait_gone "$dialog" "Set Key by Pressing"
+# Twice, each closed by Enter: the release of the first Enter is lost with its dialog's window
+# under Wine, and the second Enter must press Use all the same. The second time Shift+F10, which
+# Windows sends as a request for a context menu, is the combination, then Ctrl+Shift+F5.
+set_key() {
+    focus "$main"
+    press ctrl+k
+    dialog=$(wait_window "Set Key by Pressing")
+    focus "$dialog"
+    xdotool key "$1"
+    [[ -z "${2:-}" ]] || shot "$dialog" "$2"
+    press Return
+    wait_for 10 "Enter to press Use after $1" window_gone "$dialog"
+}
+set_key shift+F10
+set_key ctrl+shift+F5 set-key-by-pressing
 shot "$main" main-window-key-set
 
 # The document Save As should write: the sample with macro 1's key set to Ctrl+Shift+F5.

@@ -4,6 +4,7 @@
 
 #include "ui/MyForm.h"
 #include "ui/capture/KeyCaptureDialog.h"
+#include "ui/capture/KeyRepeatWitness.h"
 #include "ui/grid/RecordGridView.h"
 
 #include <QKeyEvent>
@@ -107,6 +108,8 @@ private slots:
     void aHeldKeyActsOnce();
     void spaceHeldOnUsePressesItOnce_data();
     void spaceHeldOnUsePressesItOnce();
+    void anEnterWhoseReleaseWasLostActsNextTime_data();
+    void anEnterWhoseReleaseWasLostActsNextTime();
 
 private:
     // Where the desktop sends keys: the open dialog, else the main window.
@@ -298,6 +301,81 @@ void HeldKeysTest::spaceHeldOnUsePressesItOnce()
     QCOMPARE(cell.data(column == int(Column::Label) ? Qt::EditRole : Qt::CheckStateRole), before);
     QCOMPARE(view->currentIndex(), cell);
     QVERIFY(!view->findChild<QLineEdit *>()); // no editor opened
+}
+
+void HeldKeysTest::anEnterWhoseReleaseWasLostActsNextTime_data()
+{
+    QTest::addColumn<bool>("inDialog");
+    QTest::addColumn<bool>("desktopSaysHeld");
+    QTest::addColumn<bool>("heard");
+    QTest::newRow("in Set Key by Pressing") << true << false << true;
+    QTest::newRow("in the grid") << false << false << true;
+    QTest::newRow("in Set Key by Pressing, still held") << true << true << false;
+    QTest::newRow("in the grid, still held") << false << true << false;
+}
+
+// Enter presses Use, and its release never reaches the program (under Wine it is lost with the
+// dialog's window). Qt on Windows then calls Enter's next press a repeat: a release and a press,
+// both flagged. When the desktop's own message for that press says Enter was up, the press is
+// heard as new, in the next Set Key by Pressing as in the grid; when it says Enter was still down,
+// it is the repeat it seems.
+void HeldKeysTest::anEnterWhoseReleaseWasLostActsNextTime()
+{
+    QFETCH(bool, inDialog);
+    QFETCH(bool, desktopSaysHeld);
+    QFETCH(bool, heard);
+    constexpr unsigned keyDown = 0x0100; // Windows' WM_KEYDOWN
+    constexpr unsigned keyUp = 0x0101; // WM_KEYUP
+    constexpr quint32 enterScanCode = 0x1c; // Windows' scan code of Enter, as Qt gives it
+    const qint64 enterDown = (qint64(enterScanCode) << 16) | 1 | (qint64(desktopSaysHeld) << 30);
+    HeldKey enter(Qt::Key_Return, enterScanCode, Qt::NoModifier);
+    HeldKey f5(Qt::Key_F5, 0x3f, Qt::NoModifier);
+    HeldKey f9(Qt::Key_F9, 0x43, Qt::NoModifier);
+    RecordGridView *view = grid(TableId::Macros);
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(5, int(Column::Label))); // macro 6
+
+    // Set Key by Pressing: F5, then Enter presses Use; Enter's release is lost.
+    answerNextModal<KeyCaptureDialog>([&](KeyCaptureDialog *dialog) {
+        f5.press(dialog->windowHandle());
+        f5.release(dialog->windowHandle());
+        KeyRepeatWitness::hear(keyDown, qint64(enterScanCode) << 16 | 1);
+        enter.press(keyboardWindow());
+    });
+    QTest::keySequence(view, QKeySequence(Qt::CTRL | Qt::Key_K));
+    QCOMPARE(m_form->document().macrosDataTable.record(5).key,
+             std::optional<std::uint8_t>(0x3E)); // Keyboard F5
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+
+    // Enter again, as Qt on Windows gives it with the release lost.
+    const auto pressEnterAgain = [&] {
+        KeyRepeatWitness::hear(keyDown, enterDown);
+        enter.repeat(keyboardWindow(), Repeats::X11Paired, 1);
+        KeyRepeatWitness::hear(keyUp, qint64(enterScanCode) << 16 | 1 | (qint64(1) << 30));
+        enter.release(keyboardWindow());
+    };
+    if (inDialog) {
+        int uses = 0;
+        answerNextModal<KeyCaptureDialog>([&](KeyCaptureDialog *dialog) {
+            connect(dialog, &QDialog::accepted, dialog, [&uses] { ++uses; });
+            f9.press(dialog->windowHandle());
+            f9.release(dialog->windowHandle());
+            pressEnterAgain();
+        });
+        QTest::keySequence(view, QKeySequence(Qt::CTRL | Qt::Key_K));
+        QCOMPARE(uses, heard ? 1 : 0);
+        QCOMPARE(m_form->document().macrosDataTable.record(5).key,
+                 std::optional<std::uint8_t>(heard ? 0x42 : 0x3E)); // Keyboard F9, or still F5
+    } else {
+        PressCounter counter(Qt::Key_Return);
+        QWidget *focused = m_form->focusWidget();
+        QVERIFY(focused);
+        focused->installEventFilter(&counter);
+        pressEnterAgain();
+        focused->removeEventFilter(&counter);
+        QCOMPARE(counter.presses, heard ? 1 : 0);
+    }
 }
 
 QTEST_MAIN(HeldKeysTest)

@@ -2,6 +2,7 @@
 #include "model/KeyTable.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -71,6 +72,8 @@ private slots:
     void scanCodesGoByPositionNotByLayout_data();
     void scanCodesGoByPositionNotByLayout();
     void modifiersShowWhileHeldAndGoWhenReleased();
+    void shiftF10AsAContextMenuRequest_data();
+    void shiftF10AsAContextMenuRequest();
     void autoRepeatIsNeverHeard_data();
     void autoRepeatIsNeverHeard();
     void aReleaseAndAPressAtOneMomentAreARepeat();
@@ -226,6 +229,39 @@ void KeyCaptureDialogTest::scanCodesGoByPositionNotByLayout()
     QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, native, 0, 0);
     QApplication::sendEvent(&dialog, &press);
     QCOMPARE(heardText(dialog), QStringLiteral("Ctrl + Keyboard q and Q"));
+}
+
+void KeyCaptureDialogTest::shiftF10AsAContextMenuRequest_data()
+{
+    QTest::addColumn<KeySource>("source");
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<QString>("heard");
+    QTest::newRow("windows, from the keyboard")
+        << KeySource::WindowsSet1 << int(QContextMenuEvent::Keyboard)
+        << QStringLiteral("Shift + Keyboard F10");
+    QTest::newRow("windows, a right click")
+        << KeySource::WindowsSet1 << int(QContextMenuEvent::Mouse) << QStringLiteral("Shift + …");
+    QTest::newRow("x11, from the keyboard")
+        << KeySource::Evdev << int(QContextMenuEvent::Keyboard) << QStringLiteral("Shift + …");
+}
+
+// Windows keeps Shift+F10 for itself and sends it as a request for a context menu from the
+// keyboard; there that request is the combination Shift + F10. A right click is no key, and on the
+// other desktops Shift+F10 comes as keys.
+void KeyCaptureDialogTest::shiftF10AsAContextMenuRequest()
+{
+    QFETCH(KeySource, source);
+    QFETCH(int, reason);
+    QFETCH(QString, heard);
+    KeyCaptureDialog dialog(QStringLiteral("Macro 1"), source);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    send(&dialog, QEvent::KeyPress, kShift, source, Qt::NoModifier);
+    QContextMenuEvent request(QContextMenuEvent::Reason(reason), QPoint(5, 5),
+                              dialog.mapToGlobal(QPoint(5, 5)), Qt::ShiftModifier);
+    QApplication::sendEvent(&dialog, &request);
+    QCOMPARE(heardText(dialog), heard);
+    QCOMPARE(dialog.isListening(), heard.endsWith(u'…'));
 }
 
 void KeyCaptureDialogTest::modifiersShowWhileHeldAndGoWhenReleased()

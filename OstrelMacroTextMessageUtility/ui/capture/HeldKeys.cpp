@@ -1,5 +1,7 @@
 #include "HeldKeys.h"
 
+#include "KeyRepeatWitness.h"
+
 #include <QKeyEvent>
 
 #include <algorithm>
@@ -58,7 +60,7 @@ bool HeldKeys::press(const QKeyEvent &event)
 {
     Key &key = keyOf(event);
     // An X11 repeat that Qt could not pair: its press has the time stamp of the release before.
-    const bool repeat = event.isAutoRepeat()
+    const bool repeat = KeyRepeatWitness::isRepeat(event)
         || (!key.held && event.timestamp() != 0 && event.timestamp() == key.releasedAt);
     key.held = true;
     return !repeat;

@@ -1,7 +1,9 @@
 #include "KeyCaptureDialog.h"
 
 #include "HeldKeyGuard.h"
+#include "KeyRepeatWitness.h"
 
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -127,6 +129,7 @@ KeyCaptureDialog::KeyCaptureDialog(const QString &entry, KeySource source, QWidg
 
     setFocusPolicy(Qt::StrongFocus);
     setListening(true);
+    KeyRepeatWitness::listen();
 }
 
 QString KeyCaptureDialog::entryName(TableId table, int number)
@@ -262,6 +265,9 @@ bool KeyCaptureDialog::event(QEvent *event)
             // No shortcut, mnemonic or default button may take a key meant for the combination.
             event->accept();
             return true;
+        case QEvent::ContextMenu:
+            shiftF10Asked(*static_cast<QContextMenuEvent *>(event));
+            return true;
         case QEvent::WindowDeactivate:
         case QEvent::FocusOut:
             // Keys released elsewhere are never heard here.
@@ -305,6 +311,20 @@ void KeyCaptureDialog::keyPressed(const QKeyEvent &event)
         return;
     }
     m_heard.key = pressed.keyCode;
+    setListening(false);
+}
+
+void KeyCaptureDialog::shiftF10Asked(const QContextMenuEvent &event)
+{
+    // Windows keeps Shift+F10 for itself: Qt hands it on, and it comes back as a request for a
+    // context menu from the keyboard. (The Menu key comes as a key first, completing the
+    // combination before its request.)
+    constexpr std::uint32_t windowsF10 = 0x44;
+    if (m_source != KeySource::WindowsSet1 || event.reason() != QContextMenuEvent::Keyboard
+        || !event.modifiers().testFlag(Qt::ShiftModifier))
+        return;
+    addQtModifiers(m_heard, event.modifiers());
+    m_heard.key = *keyCodeOfScanCode(ScanCodeSource::WindowsSet1, windowsF10);
     setListening(false);
 }
 

@@ -11,6 +11,7 @@
 
 #include <optional>
 
+class QContextMenuEvent;
 class QLabel;
 class QPushButton;
 
@@ -61,6 +62,7 @@ private:
     bool heardAsNew(const QKeyEvent &event);
     void keyPressed(const QKeyEvent &event);
     void keyReleased(const QKeyEvent &event);
+    void shiftF10Asked(const QContextMenuEvent &event);
     void setListening(bool listening);
     void showHeard(const QString &note);
 
