@@ -59,7 +59,8 @@ HeldKeys::Key &HeldKeys::keyOf(const QKeyEvent &event)
 bool HeldKeys::press(const QKeyEvent &event)
 {
     Key &key = keyOf(event);
-    // An X11 repeat that Qt could not pair: its press has the time stamp of the release before.
+    // A repeat as the desktop flags it (on Windows, by its own key message rather than Qt's guess),
+    // or an X11 repeat that Qt could not pair: its press has the time stamp of the release before.
     const bool repeat = KeyRepeatWitness::isRepeat(event)
         || (!key.held && event.timestamp() != 0 && event.timestamp() == key.releasedAt);
     key.held = true;
