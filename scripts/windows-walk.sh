@@ -9,8 +9,9 @@
 #      Install, then Finish with "Start Ostrel Macro and Text Message Utility" checked, which
 #      starts the installed program
 #   2. its main window, with the program icon
-#   3. Open through the Windows dialog: the sample, by its full name
-#   4. Set Key by Pressing for macro 1 twice, each closed by Enter: Shift+F10, then Ctrl+Shift+F5
+#   3. Open through the file dialog: the sample, by its full name
+#   4. Set Key by Pressing for macro 1 twice, each closed by Enter: Shift+F10 (its Ctrl+K with no
+#      focus request: the keyboard is back since Open closed), then Ctrl+Shift+F5
 #   5. Save As to a non-ASCII name: the Linux writer's bytes for the same document
 #   6. Save As to NUL.txt: refused with the program's message, no file written
 #   7. Copy: text and Windows' HTML Format on the clipboard
@@ -257,7 +258,8 @@ wait_for 20 "the program icon on the main window" \
 pass "the main window carries the program icon"
 shot "$main" main-window-empty
 
-# Open: the Windows dialog, then the sample by its full name.
+# Open: the file dialog (Qt's under Wine, whose own dialog leaves the keyboard nowhere as it
+# closes), then the sample by its full name.
 open_sample() {
     local window=$1 suffix=$2 dialog
     focus "$window"
@@ -275,10 +277,12 @@ open_sample "$main" ""
 
 begin "4 (Set Key by Pressing)"
 # Twice, each closed by Enter: the release of the first Enter is lost with its dialog's window
-# under Wine, and the second Enter must press Use all the same. The second time Shift+F10, which
-# Windows sends as a request for a context menu, is the combination, then Ctrl+Shift+F5.
+# under Wine, and the second Enter must press Use all the same. The first time Shift+F10, which
+# Windows sends as a request for a context menu, is the combination, then Ctrl+Shift+F5. The first
+# Ctrl+K comes without a click or a focus request: the keyboard is back in the main window since
+# the Open dialog closed.
 set_key() {
-    focus "$main"
+    [[ "${3:-}" == "keyboard-still-here" ]] || focus "$main"
     press ctrl+k
     dialog=$(wait_window "Set Key by Pressing")
     focus "$dialog"
@@ -287,7 +291,7 @@ set_key() {
     press Return
     wait_for 10 "Enter to press Use after $1" window_gone "$dialog"
 }
-set_key shift+F10
+set_key shift+F10 "" keyboard-still-here
 set_key ctrl+shift+F5 set-key-by-pressing
 shot "$main" main-window-key-set
 

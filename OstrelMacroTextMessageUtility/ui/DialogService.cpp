@@ -3,6 +3,7 @@
 #include "AccessKeys.h"
 #include "FileDialogTraces.h"
 #include "ui/desktop/ScreenFit.h"
+#include "ui/desktop/UnderWine.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -75,6 +76,9 @@ QString runFileDialog(QWidget *parent, const QString &caption, const QString &di
     const FileDialogTraces traces;
     FileDialog dialog(parent, caption, directory, filter);
     dialog.setAcceptMode(mode);
+    // The desktop's own dialog, but under Wine Qt's: Wine's leaves the keyboard nowhere.
+    if (runsUnderWine())
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
     if (mode == QFileDialog::AcceptOpen) {
         dialog.setFileMode(QFileDialog::ExistingFile);
     } else {

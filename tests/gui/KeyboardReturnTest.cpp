@@ -19,6 +19,7 @@
 #include <QWindow>
 
 #include <memory>
+#include <optional>
 
 using namespace OstrelMacroTextMessageUtility;
 
@@ -58,6 +59,7 @@ private slots:
     void cleanup();
     void theKeyboardComesBackToTheCell_data();
     void theKeyboardComesBackToTheCell();
+    void fileDialogsAreQtsOwnUnderWine();
 
 private:
     // A key as the desktop sends it: to the window that has the keyboard.
@@ -100,6 +102,29 @@ void KeyboardReturnTest::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
 template<typename Window> bool KeyboardReturnTest::waitForActive()
 {
     return QTest::qWaitFor([] { return qobject_cast<Window *>(QApplication::activeWindow()); });
+}
+
+// Wine's own file dialog leaves the main window without the keyboard as it closes (the window
+// manager offers the focus back while the dialog still keeps the window disabled); under Wine the
+// program shows Qt's file dialog, whose closing gives the keyboard back. (The tests under Wine run
+// with WINEPREFIX set; on Windows itself the desktop's dialog stays.)
+void KeyboardReturnTest::fileDialogsAreQtsOwnUnderWine()
+{
+#ifdef Q_OS_WIN
+    const bool underWine = qEnvironmentVariableIsSet("WINEPREFIX");
+#else
+    const bool underWine = false;
+#endif
+    for (const Qt::Key command : {Qt::Key_O, Qt::Key_A, Qt::Key_E}) {
+        std::optional<bool> qtsOwn;
+        answerNextModal<QFileDialog>([&qtsOwn](QFileDialog *dialog) {
+            qtsOwn = dialog->testOption(QFileDialog::DontUseNativeDialog);
+            dialog->reject();
+        });
+        key(Qt::Key_F, Qt::AltModifier);
+        key(command);
+        QCOMPARE(qtsOwn, std::optional<bool>(underWine));
+    }
 }
 
 void KeyboardReturnTest::theKeyboardComesBackToTheCell_data()
