@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace OstrelMacroTextMessageUtility {
 
@@ -51,6 +52,14 @@ void KeyboardReturn::comeBack()
     const QWidget *active = QApplication::activeWindow();
     if (active && active != m_window && active->isVisible())
         return;
+    // The desktop gave the main window the keyboard while a popup was still open (a file dialog's
+    // completion list, closed with the dialog): Qt ignores that change then, and the program would
+    // stay without an active window, its keys reaching no widget.
+    if (!active && QGuiApplication::focusWindow()
+        && QGuiApplication::focusWindow() == m_window->windowHandle()) {
+        QApplication::setActiveWindow(m_window);
+        active = m_window;
+    }
     if (!homeOf(m_window->focusWidget())) {
         QWidget *home = m_last ? m_last.data() : m_homes.value(0);
         if (home)
