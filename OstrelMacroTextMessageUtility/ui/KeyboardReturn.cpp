@@ -55,8 +55,7 @@ void KeyboardReturn::comeBack()
     // The desktop gave the main window the keyboard while a popup was still open (a file dialog's
     // completion list, closed with the dialog): Qt ignores that change then, and the program would
     // stay without an active window, its keys reaching no widget.
-    if (!active && QGuiApplication::focusWindow()
-        && QGuiApplication::focusWindow() == m_window->windowHandle()) {
+    if (!active && QGuiApplication::focusWindow() == m_window->windowHandle()) {
         QApplication::setActiveWindow(m_window);
         active = m_window;
     }

@@ -52,6 +52,13 @@ void send(QWidget *to, QEvent::Type type, const Key &key, KeySource source,
     QApplication::sendEvent(to, &event);
 }
 
+// Shows the dialog as Set Key by Pressing opens: the active window, with the keyboard.
+bool shownWithTheKeyboard(KeyCaptureDialog &dialog)
+{
+    dialog.show();
+    return QTest::qWaitForWindowActive(&dialog);
+}
+
 QString heardText(const KeyCaptureDialog &dialog)
 {
     return dialog.findChild<QLabel *>(QStringLiteral("heardLabel"))->text();
@@ -199,8 +206,7 @@ void KeyCaptureDialogTest::keysADialogWouldTakeAreHeardAsKeys()
     QFETCH(bool, keypad);
     QFETCH(QString, name);
     KeyCaptureDialog dialog(QStringLiteral("Macro 1"), source);
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(shownWithTheKeyboard(dialog));
     QSignalSpy finished(&dialog, &QDialog::finished);
     send(&dialog, QEvent::KeyPress,
          Key {qtKey, x11, windows, keypad ? Qt::KeypadModifier : Qt::NoModifier}, source,
@@ -254,8 +260,7 @@ void KeyCaptureDialogTest::shiftF10AsAContextMenuRequest()
     QFETCH(int, reason);
     QFETCH(QString, heard);
     KeyCaptureDialog dialog(QStringLiteral("Macro 1"), source);
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(shownWithTheKeyboard(dialog));
     send(&dialog, QEvent::KeyPress, kShift, source, Qt::NoModifier);
     QContextMenuEvent request(QContextMenuEvent::Reason(reason), QPoint(5, 5),
                               dialog.mapToGlobal(QPoint(5, 5)), Qt::ShiftModifier);
@@ -300,8 +305,7 @@ void KeyCaptureDialogTest::autoRepeatIsNeverHeard()
     QFETCH(int, held);
     const KeySource source = KeySource::Evdev;
     KeyCaptureDialog dialog(QStringLiteral("Macro 3"), source);
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(shownWithTheKeyboard(dialog));
     const Key repeating {qtKey, quint32(x11), 0};
     for (int repeat = 0; repeat < 3; ++repeat)
         send(dialog.focusWidget(), QEvent::KeyPress, repeating, source, Qt::KeyboardModifiers(held),
@@ -350,8 +354,7 @@ void KeyCaptureDialogTest::realKeyboardFocusHearsEnterThenEnterUsesIt()
 {
     KeyCaptureDialog dialog(QStringLiteral("Macro 3"));
     QSignalSpy accepted(&dialog, &QDialog::accepted);
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(shownWithTheKeyboard(dialog));
     // Through the window, as the desktop delivers keys: they reach the window's focus widget.
     QCOMPARE(dialog.focusWidget(), &dialog);
     QTest::keyClick(dialog.windowHandle(), Qt::Key_Tab, Qt::ShiftModifier);
@@ -381,8 +384,7 @@ void KeyCaptureDialogTest::cancelRejectsAndHoldingTheKeyDoesNotUse()
     KeyCaptureDialog dialog(QStringLiteral("Macro 3"), KeySource::Evdev);
     QSignalSpy accepted(&dialog, &QDialog::accepted);
     QSignalSpy rejected(&dialog, &QDialog::rejected);
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(shownWithTheKeyboard(dialog));
     const Key enter {Qt::Key_Return, 36, 0x1C};
     send(dialog.focusWidget(), QEvent::KeyPress, enter, KeySource::Evdev, Qt::NoModifier);
     QVERIFY(!dialog.isListening());

@@ -18,10 +18,12 @@ constexpr unsigned kKeyUp = 0x0101; // WM_KEYUP
 constexpr unsigned kSystemKeyDown = 0x0104; // WM_SYSKEYDOWN (with Alt, and F10)
 constexpr unsigned kSystemKeyUp = 0x0105; // WM_SYSKEYUP
 
-// The scan code with its "extended key" bit, as Qt gives it in nativeScanCode().
+// A key message's scan code with its "extended key" bit, as Qt gives it in nativeScanCode().
+constexpr quint32 kScanCodeBits = 0x1ff;
+
 quint32 scanCodeOf(qint64 lParam)
 {
-    return quint32(lParam >> 16) & 0x1ffu;
+    return quint32(lParam >> 16) & kScanCodeBits;
 }
 
 // The last key that went down, as Windows told it.
@@ -83,7 +85,7 @@ bool KeyRepeatWitness::isRepeat(const QKeyEvent &press)
         return false;
     const LastKeyDown &last = lastKeyDown();
     const bool desktopSaysNew
-        = last.known && !last.wasDown && last.scanCode == (press.nativeScanCode() & 0x1ffu);
+        = last.known && !last.wasDown && last.scanCode == (press.nativeScanCode() & kScanCodeBits);
     return !desktopSaysNew;
 }
 
